@@ -1,0 +1,61 @@
+# Sourced by ./run, ./test and scripts/wine-run: one Wine set-up for the project, kept under build/.
+# Wine here runs 64-bit Windows programs only, through wine64 itself (the wrappers pick the 32-bit
+# loader, which this kernel cannot run).
+
+PLOTWRIGHT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+LOCPATH_DIR="$PLOTWRIGHT_ROOT/build/locale"
+
+# Runs a Windows program. Wine takes the ANSI code page from the Unix locale, which must exist:
+# ru_RU gives code page 1251, while Wine's own messages stay English.
+run_wine() {
+  env -u LC_ALL -u LANGUAGE LOCPATH="$LOCPATH_DIR" LANG=ru_RU.UTF-8 LC_MESSAGES=en_US.UTF-8 "$WINE" "$@"
+}
+
+display_works() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
+
+# Starts a virtual display of our own (never a fixed number, which another program may hold).
+start_display() {
+  local fifo
+  fifo=$(mktemp -u) && mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  PLOTWRIGHT_XVFB_PID=$!
+  export DISPLAY=":$(head -n1 "$fifo")"
+  rm -f "$fifo"
+}
+
+stop_display() {
+  [ -n "${PLOTWRIGHT_XVFB_PID:-}" ] && kill "$PLOTWRIGHT_XVFB_PID" 2>/dev/null && wait "$PLOTWRIGHT_XVFB_PID" 2>/dev/null
+  PLOTWRIGHT_XVFB_PID=
+}
+
+# Ends the Wine server of this prefix only, with every Windows program still running in it.
+stop_wine() { "$WINESERVER" -k 2>/dev/null || true; }
+
+# Makes the locales and the prefix once: prepare_wine PREFIX [desktop]. With "desktop" every
+# window opens inside a virtual desktop, which spares the tests Wine's two-second wait for a window
+# manager each time a window is hidden.
+prepare_wine() {
+  export WINEPREFIX="$1"
+  mkdir -p "$LOCPATH_DIR"
+  (
+    flock 9
+    [ -d "$LOCPATH_DIR/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$LOCPATH_DIR/ru_RU.UTF-8"
+    [ -d "$LOCPATH_DIR/en_US.UTF-8" ] || localedef -i en_US -f UTF-8 "$LOCPATH_DIR/en_US.UTF-8"
+    if [ ! -f "$WINEPREFIX/.plotwright-ready" ]; then
+      run_wine wineboot -i >/dev/null 2>&1
+      run_wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+      if [ "${2:-}" = desktop ]; then
+        run_wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+        run_wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+      fi
+      "$WINESERVER" -w
+      touch "$WINEPREFIX/.plotwright-ready"
+    fi
+  ) 9>"$PLOTWRIGHT_ROOT/build/.wine.lock"
+}
+
+TEST_PREFIX="$PLOTWRIGHT_ROOT/build/wineprefix"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+// The entries of the language table: line i + 1 of a language file holds entry i.
+enum TLangEntry : std::size_t {
+  leSourceCaption,          // Label1, over the source box
+  leOutputCaption,          // Label2, over the output box
+  lePasswordCaption,        // Label3, over the password box
+  leFindTxtCaption,         // the source browse button
+  leFindGamCaption,         // the output browse button
+  leApplyCaption,           // the conversion button
+  leConverterMissing,       // status line, and first line of the message
+  leConverterMissingHint,   // second line of the message
+  leSourceMissing,
+  leOutputMissing,
+  leConverterStarted,
+  leCount
+};
+
+// The eleven interface texts of the current language, as ANSI byte strings; all empty until a
+// language file has been read.
+class TLangTable {
+ public:
+  using TEntries = std::array<std::string, leCount>;
+
+  TLangTable() = default;
+  explicit TLangTable(TEntries entries) : entries_(std::move(entries)) {}
+
+  const std::string& operator[](TLangEntry entry) const { return entries_[entry]; }
+
+  // The lowest entry equal to the text byte for byte; an empty text is never looked up.
+  std::optional<TLangEntry> Find(const std::string& text) const;
+
+ private:
+  TEntries entries_;
+};

@@ -1,0 +1,48 @@
+#include "app/main_window.h"
+
+#include "app/control_ids.h"
+#include "app/settings.h"
+#include "ui/ansi.h"
+#include "ui/file_path.h"
+#include "ui/files.h"
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {
+  struct TDesign {
+    TControl& control;
+    TControlId id;
+    TBounds bounds;
+    const wchar_t* text;
+  };
+  // Rows in creation order, which is the tab order; a label comes just before the box it names,
+  // so that its mnemonic leads there.
+  const TDesign design[] = {
+      // control   id          left  top  width height  design text
+      {lbErr,      idErr,      {0,   5,   417,  17},    L""},
+      {Label1,     idLabel1,   {24,  24,  88,   13},    L"Текстовый файл:"},
+      {edtTxt,     idTxt,      {24,  40,  289,  21},    L""},
+      {Label2,     idLabel2,   {24,  64,  60,   13},    L"Файл игры:"},
+      {edtGam,     idGam,      {24,  80,  289,  21},    L""},
+      {btnFindTxt, idFindTxt,  {320, 40,  75,   20},    L"Обзор..."},
+      {btnFindGam, idFindGam,  {320, 80,  75,   20},    L"Обзор"},
+      {Label3,     idLabel3,   {24,  104, 41,   13},    L"Пароль:"},
+      {edtPass,    idPass,     {24,  120, 137,  21},    L""},
+      {chbUnicode, idUnicode,  {176, 122, 137,  17},    L"Unicode"},
+      {btnApply,   idApply,    {320, 112, 73,   30},    L"Готово"},
+      {btnRu,      idRu,       {0,   144, 22,   18},    L"ru"},
+      {btnEs,      idEs,       {24,  144, 22,   18},    L"es"},
+  };
+  for (const TDesign& row : design) row.control.Create(*this, row.id, row.bounds, AnsiFromWide(row.text));
+
+  OnCreate = [this] { FormCreate(); };
+  btnApply.OnClick = [this] { btnApplyClick(); };
+}
+
+void TfrmMain::FormCreate() {
+  progDir = ExtractFilePath(ModuleFileName());
+  iniFile.emplace(progDir + "config.ini");
+  defaultPassword = iniFile->ReadString(kSettingsSection, kPasswordKey, kBuiltInPassword);
+  edtPass.SetText(defaultPassword);
+  if (!FileExists(ConverterPath())) SetStatus(langStr[leConverterMissing]);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/lang_table.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/ini_file.h"
+#include "ui/label.h"
+#include "ui/speed_button.h"
+
+// The program's one window. It holds the whole state of the program for the whole run; its event
+// handlers live beside the subsystem they belong to (conversion in src/convert, languages in
+// src/lang).
+class TfrmMain : public TForm {
+ public:
+  TfrmMain();
+
+ private:
+  // Controls, created from the design table in main_window.cpp.
+  TLabel lbErr{TLabel::TSizing::Fixed, TLabel::TAlignment::Center, RGB(255, 0, 0)};
+  TLabel Label1;
+  TEdit edtTxt;
+  TLabel Label2;
+  TEdit edtGam;
+  TButton btnFindTxt;
+  TButton btnFindGam;
+  TLabel Label3;
+  TEdit edtPass{TEdit::TEcho::Masked};
+  TCheckBox chbUnicode;
+  TButton btnApply;
+  TSpeedButton btnRu;
+  TSpeedButton btnEs;
+
+  std::optional<TIniFile> iniFile;  // created at start-up
+  std::string progDir;              // the executable's folder, ending with a backslash
+  TLangTable langStr;
+  std::string defaultPassword;      // passed when the password box is empty
+
+  void FormCreate();
+  void btnApplyClick();
+
+  std::string ConverterPath() const { return progDir + "plotc.exe"; }
+  void SetStatus(const std::string& text) { lbErr.SetText(text); }
+};
+
+extern TfrmMain* frmMain;

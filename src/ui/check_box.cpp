@@ -1,0 +1,5 @@
+#include "ui/check_box.h"
+
+TControl::TWindowClass TCheckBox::WindowClass() const { return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0}; }
+
+bool TCheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }

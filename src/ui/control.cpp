@@ -1,0 +1,22 @@
+#include "ui/control.h"
+
+#include "ui/form.h"
+
+void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& text) {
+  const TWindowClass windowClass = WindowClass();
+  handle_ = CreateWindowExA(windowClass.exStyle, windowClass.name, text.c_str(),
+                            WS_CHILD | WS_VISIBLE | windowClass.style, bounds.left, bounds.top, bounds.width,
+                            bounds.height, form.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleA(nullptr), this);
+  SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
+  form.AddControl(*this);
+  Created();
+}
+
+std::string TControl::Text() const {
+  std::string text(GetWindowTextLengthA(handle_), '\0');
+  text.resize(GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()) + 1));
+  return text;
+}
+
+void TControl::SetText(const std::string& text) { SetWindowTextA(handle_, text.c_str()); }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class TForm;
+
+// Position and size of a control in the form's client area, in pixels.
+struct TBounds {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// A control is a real child window of its form: its window text is its caption, so that screen
+// readers and test programs read it as the user sees it. The object does not own the window; the
+// form's window destroys its children.
+class TControl {
+ public:
+  TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  virtual ~TControl() = default;
+
+  // Creates the window; the form's tab order follows the order of creation.
+  void Create(TForm& form, int id, TBounds bounds, const std::string& text);
+
+  HWND Handle() const { return handle_; }
+  std::string Text() const;
+  virtual void SetText(const std::string& text);
+
+  // The colour of the text, when it is not the system's.
+  std::optional<COLORREF> TextColor() const { return textColor_; }
+
+  // Runs when the control is clicked (buttons and check boxes).
+  std::function<void()> OnClick;
+
+ protected:
+  struct TWindowClass {
+    const char* name;
+    DWORD style;
+    DWORD exStyle;
+  };
+  virtual TWindowClass WindowClass() const = 0;
+  // Called once the window exists and has the form's font.
+  virtual void Created() {}
+
+  std::optional<COLORREF> textColor_;
+
+ private:
+  HWND handle_ = nullptr;
+};

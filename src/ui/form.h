@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TControl;
+
+// A top-level window holding controls: a tool window of fixed size, with a narrow caption and a
+// close box only. It dispatches its controls' clicks to their handlers, walks them with Tab like
+// a dialog, and gives the focus back to the control that last held it when it is activated again.
+class TForm {
+ public:
+  TForm(const char* className, const std::string& caption, int clientWidth, int clientHeight);
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+  virtual ~TForm() = default;
+
+  HWND Handle() const { return handle_; }
+  HFONT Font() const { return font_; }
+
+  // Runs once the controls exist and before the window is first shown.
+  std::function<void()> OnCreate;
+
+  // Called by each control once its window exists.
+  void AddControl(TControl& control);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  TControl* FindControl(HWND window) const;
+  int FocusedPushButtonId() const;
+
+  HWND handle_ = nullptr;
+  HFONT font_ = nullptr;
+  HWND focusToRestore_ = nullptr;
+  std::vector<TControl*> controls_;
+};

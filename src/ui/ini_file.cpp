@@ -1,0 +1,25 @@
+#include "ui/ini_file.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "ui/exception.h"
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& defaultValue) const {
+  char value[2048];
+  const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), value,
+                                                sizeof value, fileName_.c_str());
+  return std::string(value, length);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName_.c_str()))
+    throw Exception("Unable to write to " + fileName_);
+  // Flushes the system's cache of the file so the value is on disk now; this call always reports
+  // failure, by design of the function.
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, fileName_.c_str());
+}

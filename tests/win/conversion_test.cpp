@@ -1,0 +1,150 @@
+// The main window at start-up and the conversion button, driven from outside the program.
+#include <gtest/gtest.h>
+
+#include "app/control_ids.h"
+#include "driver.h"
+
+namespace {
+
+// The program folder's name has spaces: the converter's path must still reach it as one argument.
+class Conversion : public testing::Test {
+ protected:
+  Conversion() : folder("program folder with spaces") {
+    folder.AddConverter();
+    folder.WriteFile("my story.txt", "source");
+    CreateDirectoryA(folder.PathOf("a folder").c_str(), nullptr);
+  }
+
+  // Fills the boxes, presses the conversion button and closes the box that says it has started.
+  std::vector<std::string> Convert(TRunningApp& app, const std::string& source, const std::string& output,
+                                   const std::string& password, bool unicode) {
+    app.SetText(idTxt, source);
+    app.SetText(idGam, output);
+    app.SetText(idPass, password);
+    if (app.Checked(idUnicode) != unicode) app.Click(idUnicode);
+    EXPECT_TRUE(WaitUntil([&] { return app.Checked(idUnicode) == unicode; }));
+    app.Click(idApply);
+    const HWND box = app.WaitForBox();
+    EXPECT_NE(box, nullptr);
+    if (box) app.CloseBox(box);
+    return folder.ConverterArguments();
+  }
+
+  TProgramFolder folder;
+};
+
+TEST_F(Conversion, WindowStartsWithItsDesignTextsAndFocusInTheSourceBox) {
+  ASSERT_EQ(GetACP(), 1251u) << "the design texts are Russian: the tests run in code page 1251";
+  TRunningApp app(folder);
+  EXPECT_EQ(WindowText(app.MainWindow()), "Plotwright");
+  const struct {
+    int id;
+    std::wstring text;
+  } design[] = {
+      {idErr, L""},           {idLabel1, L"Текстовый файл:"}, {idTxt, L""},      {idLabel2, L"Файл игры:"},
+      {idGam, L""},           {idFindTxt, L"Обзор..."},       {idFindGam, L"Обзор"}, {idLabel3, L"Пароль:"},
+      {idPass, L"Zq"},        {idUnicode, L"Unicode"},        {idApply, L"Готово"}, {idRu, L"ru"},
+      {idEs, L"es"},
+  };
+  for (const auto& control : design) EXPECT_EQ(app.Text(control.id), Ansi(control.text)) << control.id;
+  EXPECT_TRUE(GetWindowLongA(app.Control(idPass), GWL_STYLE) & ES_PASSWORD);
+  EXPECT_FALSE(app.Checked(idUnicode));
+  EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idTxt); }));
+}
+
+TEST_F(Conversion, ConverterReceivesEachInputAsOneArgument) {
+  const std::string converter = folder.PathOf("plotc.exe");
+  const std::string source = folder.PathOf("my story.txt");
+  const struct {
+    std::string output;
+    std::string password;
+    bool unicode;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"out.gam", "secret", false, {converter, source, "out.gam", "psecret"}},
+      {"out.gam", "secret", true, {converter, source, "out.gam", "U", "psecret"}},
+      {"C:\\games dir\\", "pass word", false, {converter, source, "C:\\games dir\\", "ppass word"}},
+      {"say \"hi\".gam", "a\\\"b\\", true, {converter, source, "say \"hi\".gam", "U", "pa\\\"b\\"}},
+      {"   ", " ", false, {converter, source, "   ", "p "}},  // an output of spaces passes the check
+      {Ansi(L"игра.gam"), "", false, {converter, source, Ansi(L"игра.gam"), "pZq"}},  // empty: the default
+  };
+  TRunningApp app(folder);
+  for (const auto& c : cases)
+    EXPECT_EQ(Convert(app, source, c.output, c.password, c.unicode), c.arguments) << c.output << " " << c.password;
+}
+
+TEST_F(Conversion, PasswordBoxIsLeftAsTypedWhenTheDefaultIsPassed) {
+  TRunningApp app(folder);
+  Convert(app, folder.PathOf("my story.txt"), "out.gam", "", false);
+  EXPECT_EQ(app.Text(idPass), "");
+}
+
+TEST_F(Conversion, DefaultPasswordComesFromTheSettingsFile) {
+  folder.WriteFile("config.ini", "[plotwright]\r\npassword=Setting\r\n");
+  TRunningApp app(folder);
+  EXPECT_EQ(app.Text(idPass), "Setting");
+  EXPECT_EQ(Convert(app, folder.PathOf("my story.txt"), "out.gam", "", false).back(), "pSetting");
+  EXPECT_EQ(folder.ReadFile("config.ini"), "[plotwright]\r\npassword=Setting\r\n");
+}
+
+TEST_F(Conversion, MissingSourceIsReportedAndFocused) {
+  const std::string missingSources[] = {"", folder.PathOf("a folder"), folder.PathOf("*.txt"),
+                                        folder.PathOf("my stor?.txt"), folder.PathOf("no such.txt")};
+  TRunningApp app(folder);
+  app.SetText(idGam, "out.gam");
+  for (const std::string& source : missingSources) {
+    app.SetText(idTxt, source);
+    app.Click(idApply);
+    const HWND box = app.WaitForBox();
+    ASSERT_NE(box, nullptr) << source;
+    EXPECT_EQ(TRunningApp::BoxText(box), "");
+    EXPECT_FALSE(TRunningApp::BoxHasIcon(box));
+    app.CloseBox(box);
+    EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idTxt); })) << source;
+    EXPECT_EQ(app.Selection(idTxt), std::make_pair(0, static_cast<int>(source.size()))) << source;
+  }
+  EXPECT_EQ(folder.ReadFile("plotc.log"), "");  // the converter never started
+}
+
+TEST_F(Conversion, EmptyOutputIsReportedAndFocused) {
+  TRunningApp app(folder);
+  app.SetText(idTxt, folder.PathOf("my story.txt"));
+  app.Click(idApply);
+  const HWND box = app.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  app.CloseBox(box);
+  EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idGam); }));
+  EXPECT_EQ(folder.ReadFile("plotc.log"), "");
+}
+
+TEST_F(Conversion, MissingConverterIsReportedBeforeTheInputsAreExamined) {
+  folder.Remove("plotc.exe");
+  TRunningApp app(folder);
+  app.Click(idApply);  // the source box is empty too: only the converter is reported
+  const HWND box = app.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  // Both lines of the message are empty until a language is loaded; only their separator shows.
+  EXPECT_EQ(TRunningApp::BoxText(box), "\n\r");
+  EXPECT_FALSE(TRunningApp::BoxHasIcon(box));
+  app.CloseBox(box);
+  EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idApply); }));
+}
+
+TEST_F(Conversion, ConverterThatCannotStartIsAnErrorNotASuccess) {
+  folder.WriteFile("plotc.exe", "not a program");
+  TRunningApp app(folder);
+  app.SetText(idTxt, folder.PathOf("my story.txt"));
+  app.SetText(idGam, "out.gam");
+  app.Click(idApply);
+  const HWND box = app.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(TRunningApp::BoxHasIcon(box));
+  EXPECT_EQ(WindowText(box), "Plotwright");
+  const std::string text = TRunningApp::BoxText(box);
+  EXPECT_EQ(text.rfind("Cannot start \"" + folder.PathOf("plotc.exe") + "\": ", 0), 0u) << text;
+  EXPECT_EQ(text.back(), '.');
+  app.CloseBox(box);
+  EXPECT_FALSE(app.BoxOpen());  // no message that the conversion started follows
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "driver.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::string TestFolder() {
+  char path[MAX_PATH];
+  std::string folder(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
+  return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+void DeleteTree(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    const std::string path = folder + name;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      DeleteTree(path + "\\");
+      RemoveDirectoryA(path.c_str());
+    } else {
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA(path.c_str());
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+void Require(bool condition, const std::string& what) {
+  if (!condition) throw std::runtime_error(what);
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+std::string Ansi(const std::wstring& text) {
+  const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+  std::string ansi(length, '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(), length, nullptr, nullptr);
+  return ansi;
+}
+
+std::string WindowText(HWND window) {
+  char text[4096];
+  DWORD_PTR length = 0;
+  SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                      &length);
+  return std::string(text, length);
+}
+
+TProgramFolder::TProgramFolder(const std::string& name) : path_(TestFolder() + "ui\\" + name + "\\") {
+  DeleteTree(path_);
+  for (std::string::size_type slash = path_.find('\\', 3); slash != std::string::npos;
+       slash = path_.find('\\', slash + 1))
+    CreateDirectoryA(path_.substr(0, slash).c_str(), nullptr);
+  Require(CopyFileA((TestFolder() + "plotwright.exe").c_str(), PathOf("plotwright.exe").c_str(), FALSE),
+          "cannot copy plotwright.exe into " + path_);
+}
+
+void TProgramFolder::AddConverter() const {
+  Require(CopyFileA((TestFolder() + "plotc.exe").c_str(), PathOf("plotc.exe").c_str(), FALSE),
+          "cannot copy plotc.exe into " + path_);
+}
+
+void TProgramFolder::WriteFile(const std::string& name, const std::string& bytes) const {
+  std::ofstream(PathOf(name), std::ios::binary) << bytes;
+}
+
+std::string TProgramFolder::ReadFile(const std::string& name) const {
+  std::ifstream file(PathOf(name), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void TProgramFolder::Remove(const std::string& name) const { DeleteFileA(PathOf(name).c_str()); }
+
+std::vector<std::string> TProgramFolder::ConverterArguments(DWORD timeoutMs) const {
+  const std::string log = PathOf("plotc.log");
+  if (!WaitUntil([&] { return GetFileAttributesA(log.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) return {};
+  std::istringstream lines(ReadFile("plotc.log"));
+  Remove("plotc.log");
+  std::vector<std::string> arguments;
+  std::string line;
+  std::getline(lines, line);  // the whole command line
+  while (std::getline(lines, line)) arguments.push_back(line);
+  return arguments;
+}
+
+TRunningApp::TRunningApp(const TProgramFolder& folder) {
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  std::string commandLine = "\"" + folder.PathOf("plotwright.exe") + "\"";
+  Require(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(),
+                         &startup, &process_),
+          "cannot start plotwright.exe");
+  WaitForInputIdle(process_.hProcess, 10000);
+}
+
+TRunningApp::~TRunningApp() {
+  TerminateProcess(process_.hProcess, 0);
+  WaitForSingleObject(process_.hProcess, 10000);
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+HWND TRunningApp::FindWindowOfClass(const char* className) const {
+  struct TSearch {
+    DWORD processId;
+    const char* className;
+    HWND found;
+  } search = {process_.dwProcessId, className, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM lParam) -> BOOL {
+        auto& s = *reinterpret_cast<TSearch*>(lParam);
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        char name[64] = "";
+        GetClassNameA(window, name, sizeof name);
+        if (processId != s.processId || !IsWindowVisible(window) || lstrcmpA(name, s.className) != 0) return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND TRunningApp::MainWindow() {
+  if (!main_) WaitUntil([&] { return (main_ = FindWindowOfClass("TfrmMain")) != nullptr; });
+  Require(main_ != nullptr, "the main window was not shown");
+  return main_;
+}
+
+HWND TRunningApp::Control(int id) {
+  const HWND control = GetDlgItem(MainWindow(), id);
+  Require(control != nullptr, "no control with id " + std::to_string(id));
+  return control;
+}
+
+std::string TRunningApp::Text(int id) { return WindowText(Control(id)); }
+
+void TRunningApp::SetText(int id, const std::string& text) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      &result);
+}
+
+void TRunningApp::Click(int id) { PostMessageA(Control(id), BM_CLICK, 0, 0); }
+
+bool TRunningApp::Checked(int id) { return SendMessageA(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+HWND TRunningApp::Focus() const {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(process_.dwThreadId, &info);
+  return info.hwndFocus;
+}
+
+std::pair<int, int> TRunningApp::Selection(int id) {
+  const DWORD selection = static_cast<DWORD>(SendMessageA(Control(id), EM_GETSEL, 0, 0));
+  return {LOWORD(selection), HIWORD(selection)};
+}
+
+HWND TRunningApp::WaitForBox(DWORD timeoutMs) const {
+  HWND box = nullptr;
+  WaitUntil([&] { return (box = FindWindowOfClass("#32770")) != nullptr; }, timeoutMs);
+  return box;
+}
+
+bool TRunningApp::BoxOpen() const { return FindWindowOfClass("#32770") != nullptr; }
+
+std::string TRunningApp::BoxText(HWND box) { return WindowText(GetDlgItem(box, 0xFFFF)); }
+
+// Wine's message box keeps an icon control even without an icon: only one that holds an icon counts.
+bool TRunningApp::BoxHasIcon(HWND box) {
+  const HWND icon = GetDlgItem(box, 0x440);
+  return icon && IsWindowVisible(icon) && SendMessageA(icon, STM_GETICON, 0, 0) != 0;
+}
+
+void TRunningApp::CloseBox(HWND box) const {
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  Require(WaitUntil([&] { return !IsWindow(box); }), "the box did not close");
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// Drives plotwright.exe from outside, the way a user or a screen reader meets it: through its
+// windows and their texts. Every wait polls with a deadline.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Polls the condition until it holds or the deadline passes; true when it held.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+
+// ANSI text, in the system's code page, of a text written in the test's source.
+std::string Ansi(const std::wstring& text);
+
+// A fresh program folder under the test's own folder, holding a copy of plotwright.exe.
+class TProgramFolder {
+ public:
+  explicit TProgramFolder(const std::string& name);
+
+  const std::string& Path() const { return path_; }
+  std::string PathOf(const std::string& name) const { return path_ + name; }
+
+  void AddConverter() const;  // the stand-in converter, as plotc.exe
+  void WriteFile(const std::string& name, const std::string& bytes) const;
+  std::string ReadFile(const std::string& name) const;
+  void Remove(const std::string& name) const;
+
+  // The argument vector that the stand-in converter received at its next start, or nothing when
+  // it did not start within the deadline. The converter's own log is removed once read.
+  std::vector<std::string> ConverterArguments(DWORD timeoutMs = 10000) const;
+
+ private:
+  std::string path_;
+};
+
+// A running plotwright.exe; ended when the object goes.
+class TRunningApp {
+ public:
+  explicit TRunningApp(const TProgramFolder& folder);
+  ~TRunningApp();
+  TRunningApp(const TRunningApp&) = delete;
+  TRunningApp& operator=(const TRunningApp&) = delete;
+
+  // The visible main window, once it is shown.
+  HWND MainWindow();
+  HWND Control(int id);
+  std::string Text(int id);
+  void SetText(int id, const std::string& text);
+  void Click(int id);  // posted, so that a modal box it opens does not block the test
+  bool Checked(int id);
+  HWND Focus() const;
+  // The selection of an edit box as [start, end).
+  std::pair<int, int> Selection(int id);
+
+  // The message or error box that the program shows, once it is shown; nullptr after the deadline.
+  HWND WaitForBox(DWORD timeoutMs = 10000) const;
+  // Whether any box is open now.
+  bool BoxOpen() const;
+  static std::string BoxText(HWND box);
+  static bool BoxHasIcon(HWND box);
+  // Presses the box's OK and waits until it has gone.
+  void CloseBox(HWND box) const;
+
+ private:
+  HWND FindWindowOfClass(const char* className) const;
+
+  PROCESS_INFORMATION process_ = {};
+  HWND main_ = nullptr;
+};
+
+std::string WindowText(HWND window);
