@@ -37,6 +37,8 @@ TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {
 
   OnCreate = [this] { FormCreate(); };
   btnApply.OnClick = [this] { btnApplyClick(); };
+  btnRu.OnClick = [this] { btnRuClick(); };
+  btnEs.OnClick = [this] { btnEsClick(); };
 }
 
 void TfrmMain::FormCreate() {
@@ -44,5 +46,10 @@ void TfrmMain::FormCreate() {
   iniFile.emplace(progDir + "config.ini");
   defaultPassword = iniFile->ReadString(kSettingsSection, kPasswordKey, kBuiltInPassword);
   edtPass.SetText(defaultPassword);
+  curLang = iniFile->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage);
+  const bool languageRead = ApplyLangFile(curLang);
+  // The converter is checked before the language is remembered, so that a settings file that
+  // cannot be written does not hide a missing converter.
   if (!FileExists(ConverterPath())) SetStatus(langStr[leConverterMissing]);
+  if (languageRead) SaveLang();
 }

@@ -37,11 +37,21 @@ class TfrmMain : public TForm {
 
   std::optional<TIniFile> iniFile;  // created at start-up
   std::string progDir;              // the executable's folder, ending with a backslash
+  std::string curLang;              // the code of the language loaded last
   TLangTable langStr;
   std::string defaultPassword;      // passed when the password box is empty
 
   void FormCreate();
   void btnApplyClick();
+  void btnRuClick();
+  void btnEsClick();
+
+  // Loads the language file of the code and remembers the code in the settings file.
+  void LoadLang(const std::string& code);
+  // Reads the language file and puts its texts on the window; false, with the user told, when the
+  // file does not exist.
+  bool ApplyLangFile(const std::string& code);
+  void SaveLang();
 
   std::string ConverterPath() const { return progDir + "plotc.exe"; }
   void SetStatus(const std::string& text) { lbErr.SetText(text); }

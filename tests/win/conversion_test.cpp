@@ -6,11 +6,17 @@
 
 namespace {
 
+const std::vector<std::string> kLanguage = {
+    "Source:", "Output:", "Password:", "Browse...", "Browse", "Go",
+    "No converter", "Put it beside the program", "No source", "No output", "Started",
+};
+
 // The program folder's name has spaces: the converter's path must still reach it as one argument.
 class Conversion : public testing::Test {
  protected:
   Conversion() : folder("program folder with spaces") {
     folder.AddConverter();
+    folder.AddLanguage("ru", kLanguage);
     folder.WriteFile("my story.txt", "source");
     CreateDirectoryA(folder.PathOf("a folder").c_str(), nullptr);
   }
@@ -26,16 +32,23 @@ class Conversion : public testing::Test {
     app.Click(idApply);
     const HWND box = app.WaitForBox();
     EXPECT_NE(box, nullptr);
-    if (box) app.CloseBox(box);
+    if (!box) return {};
+    EXPECT_EQ(TRunningApp::BoxText(box), "Started");
+    app.CloseBox(box);
     return folder.ConverterArguments();
   }
 
   TProgramFolder folder;
 };
 
-TEST_F(Conversion, WindowStartsWithItsDesignTextsAndFocusInTheSourceBox) {
+// Neither language files nor converter: the window keeps its design texts.
+TEST(StartUp, WindowShowsItsDesignTextsWithFocusInTheSourceBox) {
   ASSERT_EQ(GetACP(), 1251u) << "the design texts are Russian: the tests run in code page 1251";
+  TProgramFolder folder("bare");
   TRunningApp app(folder);
+  const HWND notFound = app.WaitForBox();
+  ASSERT_NE(notFound, nullptr);
+  app.CloseBox(notFound);
   EXPECT_EQ(WindowText(app.MainWindow()), "Plotwright");
   const struct {
     int id;
@@ -84,7 +97,8 @@ TEST_F(Conversion, DefaultPasswordComesFromTheSettingsFile) {
   TRunningApp app(folder);
   EXPECT_EQ(app.Text(idPass), "Setting");
   EXPECT_EQ(Convert(app, folder.PathOf("my story.txt"), "out.gam", "", false).back(), "pSetting");
-  EXPECT_EQ(folder.ReadFile("config.ini"), "[plotwright]\r\npassword=Setting\r\n");
+  // The program remembers its language beside the password, which it never writes.
+  EXPECT_EQ(folder.ReadFile("config.ini"), "[plotwright]\r\npassword=Setting\r\nlang=ru\r\n");
 }
 
 TEST_F(Conversion, MissingSourceIsReportedAndFocused) {
@@ -97,7 +111,7 @@ TEST_F(Conversion, MissingSourceIsReportedAndFocused) {
     app.Click(idApply);
     const HWND box = app.WaitForBox();
     ASSERT_NE(box, nullptr) << source;
-    EXPECT_EQ(TRunningApp::BoxText(box), "");
+    EXPECT_EQ(TRunningApp::BoxText(box), "No source");
     EXPECT_FALSE(TRunningApp::BoxHasIcon(box));
     app.CloseBox(box);
     EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idTxt); })) << source;
@@ -112,6 +126,7 @@ TEST_F(Conversion, EmptyOutputIsReportedAndFocused) {
   app.Click(idApply);
   const HWND box = app.WaitForBox();
   ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TRunningApp::BoxText(box), "No output");
   app.CloseBox(box);
   EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idGam); }));
   EXPECT_EQ(folder.ReadFile("plotc.log"), "");
@@ -120,14 +135,34 @@ TEST_F(Conversion, EmptyOutputIsReportedAndFocused) {
 TEST_F(Conversion, MissingConverterIsReportedBeforeTheInputsAreExamined) {
   folder.Remove("plotc.exe");
   TRunningApp app(folder);
+  EXPECT_EQ(app.Text(idErr), "No converter");
+  app.SetText(idErr, "");
   app.Click(idApply);  // the source box is empty too: only the converter is reported
   const HWND box = app.WaitForBox();
   ASSERT_NE(box, nullptr);
-  // Both lines of the message are empty until a language is loaded; only their separator shows.
-  EXPECT_EQ(TRunningApp::BoxText(box), "\n\r");
+  EXPECT_EQ(TRunningApp::BoxText(box), "No converter\n\rPut it beside the program");
   EXPECT_FALSE(TRunningApp::BoxHasIcon(box));
+  EXPECT_EQ(app.Text(idErr), "No converter");
   app.CloseBox(box);
   EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idApply); }));
+
+  // Put in place while the program runs, the converter is found by the next press, which clears
+  // the status line.
+  folder.AddConverter();
+  EXPECT_EQ(Convert(app, folder.PathOf("my story.txt"), "out.gam", "", false).size(), 4u);
+  EXPECT_EQ(app.Text(idErr), "");
+}
+
+// Before any language has been loaded, every message of the table is empty: the boxes still open.
+TEST(NoLanguage, MessagesOpenEmptyBoxes) {
+  TProgramFolder folder("no language");
+  TRunningApp app(folder);
+  app.CloseBox(app.WaitForBox());  // the language file is missing
+  app.Click(idApply);
+  const HWND box = app.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TRunningApp::BoxText(box), "\n\r");
+  EXPECT_EQ(app.Text(idErr), "");
 }
 
 TEST_F(Conversion, ConverterThatCannotStartIsAnErrorNotASuccess) {

@@ -76,6 +76,12 @@ void TProgramFolder::AddConverter() const {
           "cannot copy plotc.exe into " + path_);
 }
 
+void TProgramFolder::AddLanguage(const std::string& code, const std::vector<std::string>& lines) const {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  WriteFile(code + ".lng", bytes);
+}
+
 void TProgramFolder::WriteFile(const std::string& name, const std::string& bytes) const {
   std::ofstream(PathOf(name), std::ios::binary) << bytes;
 }

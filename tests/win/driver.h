@@ -24,6 +24,8 @@ class TProgramFolder {
   std::string PathOf(const std::string& name) const { return path_ + name; }
 
   void AddConverter() const;  // the stand-in converter, as plotc.exe
+  // A language file of the given lines, each ended by CR LF.
+  void AddLanguage(const std::string& code, const std::vector<std::string>& lines) const;
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::string ReadFile(const std::string& name) const;
   void Remove(const std::string& name) const;

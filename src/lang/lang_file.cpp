@@ -1,0 +1,21 @@
+#include "lang/lang_file.h"
+
+#include <string_view>
+#include <utility>
+
+TLangTable ReadLangTable(TTextReader& reader) {
+  TLangTable::TEntries entries;
+  for (std::string& entry : entries) entry = reader.ReadLine();
+  return TLangTable(std::move(entries));
+}
+
+bool IsPlainLangCode(const std::string& code) {
+  for (const char c : code)
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+      return false;
+  return true;
+}
+
+std::string LangFileNotFoundMessage(const std::string& code) {
+  return "\xD4\xE0\xE9\xEB \"" + code + ".lng\" \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED.";
+}

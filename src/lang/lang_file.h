@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "app/lang_table.h"
+#include "ui/text_reader.h"
+
+// A language file: line i + 1 holds entry i of the language table; lines after the eleventh are
+// ignored, and missing lines give empty entries.
+TLangTable ReadLangTable(TTextReader& reader);
+
+// A language code names a file in the program folder only: a code that could lead elsewhere (a
+// folder separator, a drive, a wildcard, a character no file name may hold) names no language file.
+bool IsPlainLangCode(const std::string& code);
+
+// The built-in message for a language file that does not exist, in code page 1251 whatever the
+// language: Файл "<code>.lng" не найден.
+std::string LangFileNotFoundMessage(const std::string& code);

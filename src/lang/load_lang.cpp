@@ -1,0 +1,49 @@
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "lang/lang_file.h"
+#include "ui/files.h"
+#include "ui/message_box.h"
+#include "ui/text_file.h"
+
+namespace {
+
+// Reads the whole file before anything is replaced, so that a failure midway leaves the current
+// language whole.
+TLangTable ReadLangFile(const std::string& fileName) {
+  TTextFile file(fileName);
+  TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
+  TLangTable table = ReadLangTable(reader);
+  file.Close();
+  return table;
+}
+
+}  // namespace
+
+void TfrmMain::LoadLang(const std::string& code) {
+  if (ApplyLangFile(code)) SaveLang();
+}
+
+void TfrmMain::btnRuClick() { LoadLang("ru"); }
+
+void TfrmMain::btnEsClick() { LoadLang("es"); }
+
+bool TfrmMain::ApplyLangFile(const std::string& code) {
+  const std::optional<TLangEntry> statusEntry = langStr.Find(lbErr.Text());
+  const std::string fileName = progDir + code + ".lng";
+  if (!IsPlainLangCode(code) || !FileExists(fileName)) {
+    ShowMessage(LangFileNotFoundMessage(code));
+    return false;
+  }
+  langStr = ReadLangFile(fileName);
+  curLang = code;
+  const std::pair<TControl&, TLangEntry> captions[] = {
+      {Label1, leSourceCaption},      {Label2, leOutputCaption},      {Label3, lePasswordCaption},
+      {btnFindTxt, leFindTxtCaption}, {btnFindGam, leFindGamCaption}, {btnApply, leApplyCaption},
+  };
+  for (const auto& [control, entry] : captions) control.SetText(langStr[entry]);
+  // The status line shows a text of the old language: show the same entry in the new one.
+  if (statusEntry) SetStatus(langStr[*statusEntry]);
+  return true;
+}
+
+void TfrmMain::SaveLang() { iniFile->WriteString(kSettingsSection, kLanguageKey, curLang); }

@@ -1,0 +1,25 @@
+#include "ui/text_file.h"
+
+#include "ui/in_out_error.h"
+
+TTextFile::TTextFile(const std::string& fileName)
+    : handle_(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+  if (handle_ == INVALID_HANDLE_VALUE) throw EInOutError(GetLastError());
+}
+
+TTextFile::~TTextFile() {
+  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+}
+
+std::size_t TTextFile::Read(char* buffer, std::size_t size) {
+  DWORD read = 0;
+  if (!ReadFile(handle_, buffer, static_cast<DWORD>(size), &read, nullptr)) throw EInOutError(GetLastError());
+  return read;
+}
+
+void TTextFile::Close() {
+  const HANDLE handle = handle_;
+  handle_ = INVALID_HANDLE_VALUE;
+  if (!CloseHandle(handle)) throw EInOutError(GetLastError());
+}

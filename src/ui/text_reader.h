@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Reads a text file line by line through a buffer, by the rules of the run-time library's text
+// files: a line ends at a line feed or at a carriage return directly followed by one (neither is
+// part of the text); a carriage return not followed by a line feed ends nothing and is left out;
+// the byte 0x1A ends the text of its line and the rest of that line is skipped. Lines may be of any
+// length. Reaching the end of the file is not an error: every line past it is empty.
+class TTextReader {
+ public:
+  // Fills the buffer with up to size bytes and gives how many it filled, 0 at the end of the file;
+  // raises an exception when the file cannot be read.
+  using TReadFunction = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+  explicit TTextReader(TReadFunction read, std::size_t bufferSize = 4096);
+
+  // The next line's text; the reader moves past the line's end.
+  std::string ReadLine();
+
+ private:
+  static const int kEndOfFile = -1;
+  int Peek();
+  void Skip() { ++position_; }
+
+  TReadFunction read_;
+  std::vector<char> buffer_;
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+};
