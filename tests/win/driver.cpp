@@ -151,6 +151,8 @@ HWND TRunningApp::MainWindow() {
   return main_;
 }
 
+bool TRunningApp::MainWindowShown() const { return FindWindowOfClass("TfrmMain") != nullptr; }
+
 HWND TRunningApp::Control(int id) {
   const HWND control = GetDlgItem(MainWindow(), id);
   Require(control != nullptr, "no control with id " + std::to_string(id));

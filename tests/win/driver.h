@@ -48,6 +48,8 @@ class TRunningApp {
 
   // The visible main window, once it is shown.
   HWND MainWindow();
+  // Whether the main window is shown now.
+  bool MainWindowShown() const;
   HWND Control(int id);
   std::string Text(int id);
   void SetText(int id, const std::string& text);

@@ -1,0 +1,56 @@
+#include "ui/text_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "memory_file.h"
+#include "ui/in_out_error.h"
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& bytes, std::size_t count, std::size_t bufferSize) {
+  TTextReader reader(MemoryFile(bytes), bufferSize);
+  std::vector<std::string> lines(count);
+  for (std::string& line : lines) line = reader.ReadLine();
+  return lines;
+}
+
+TEST(TextReader, SplitsLinesByTheRunTimeLibrarysRules) {
+  const std::string longLine(100000, 'x');
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\nc", {"a", "b", "c", ""}},                     // CR LF or LF; the last needs no end
+      {"a\r\n", {"a", "", ""}},                               // past the end every line is empty
+      {"", {"", ""}},
+      {"a\rb\r\rc\n", {"abc", ""}},                           // a lone CR is left out
+      {"a\r\r\nb", {"a", "b"}},
+      {"a\r", {"a", ""}},
+      {"\n\r\n\n", {"", "", "", ""}},
+      {"ab\x1A" "cd\r\nef", {"ab", "ef"}},                    // 0x1A ends its line's text
+      {"\x1A\x1A\nx\x1A", {"", "x", ""}},
+      {"\xEF\xBB\xBF" "first\n", {"\xEF\xBB\xBF" "first"}},  // a byte-order mark is text
+      {"\xD4\xE0\xE9\xEB\t \n", {"\xD4\xE0\xE9\xEB\t "}},     // nothing is trimmed
+      {longLine + "\r\n" + longLine, {longLine, longLine}},
+  };
+  // Small buffers split CR LF and every other sequence across refills.
+  for (const std::size_t bufferSize : {1, 2, 3, 4096})
+    for (const auto& c : cases)
+      EXPECT_EQ(ReadLines(c.bytes, c.lines.size(), bufferSize), c.lines)
+          << "buffer " << bufferSize << ", bytes " << testing::PrintToString(c.bytes.substr(0, 40));
+}
+
+TEST(TextReader, ReadFailureLeavesTheReader) {
+  TTextReader reader([](char*, std::size_t) -> std::size_t { throw EInOutError(32); });
+  EXPECT_THROW(reader.ReadLine(), EInOutError);
+}
+
+TEST(InOutError, TextFollowsTheErrorNumber) {
+  const std::pair<unsigned long, std::string> cases[] = {
+      {2, "File not found"},       {3, "Invalid filename"},   {4, "Too many open files"},
+      {5, "File access denied"},   {32, "I/O error 32"},      {0, "I/O error 0"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(EInOutError(number).what(), text);
+}
+
+}  // namespace
