@@ -34,8 +34,16 @@ TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {
       {btnEs,      idEs,       {24,  144, 22,   18},    L"es"},
   };
   for (const TDesign& row : design) row.control.Create(*this, row.id, row.bounds, AnsiFromWide(row.text));
+  // The dialogs' default extensions *.txt and *.gam are given as the bare extension that the system
+  // adds to a name typed without one.
+  dlgOpen.Filter = AnsiFromWide(L"Текстовые файлы игр (*.txt)|*.txt|Все файлы (*.*)|*.*");
+  dlgOpen.DefaultExt = "txt";
+  dlgSave.Filter = AnsiFromWide(L"Файл VXR-игр (*.gam)|*.gam");
+  dlgSave.DefaultExt = "gam";
 
   OnCreate = [this] { FormCreate(); };
+  btnFindTxt.OnClick = [this] { btnFindTxtClick(); };
+  btnFindGam.OnClick = [this] { btnFindGamClick(); };
   btnApply.OnClick = [this] { btnApplyClick(); };
   btnRu.OnClick = [this] { btnRuClick(); };
   btnEs.OnClick = [this] { btnEsClick(); };

@@ -7,6 +7,7 @@
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/edit.h"
+#include "ui/file_dialog.h"
 #include "ui/form.h"
 #include "ui/ini_file.h"
 #include "ui/label.h"
@@ -34,6 +35,8 @@ class TfrmMain : public TForm {
   TButton btnApply;
   TSpeedButton btnRu;
   TSpeedButton btnEs;
+  TOpenDialog dlgOpen;
+  TSaveDialog dlgSave;
 
   std::optional<TIniFile> iniFile;  // created at start-up
   std::string progDir;              // the executable's folder, ending with a backslash
@@ -42,6 +45,8 @@ class TfrmMain : public TForm {
   std::string defaultPassword;      // passed when the password box is empty
 
   void FormCreate();
+  void btnFindTxtClick();
+  void btnFindGamClick();
   void btnApplyClick();
   void btnRuClick();
   void btnEsClick();

@@ -62,6 +62,11 @@ std::string WindowText(HWND window) {
   return std::string(text, length);
 }
 
+void SetWindowTextOf(HWND window, const std::string& text) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
+}
+
 TProgramFolder::TProgramFolder(const std::string& name) : path_(TestFolder() + "ui\\" + name + "\\") {
   DeleteTree(path_);
   for (std::string::size_type slash = path_.find('\\', 3); slash != std::string::npos;
@@ -74,6 +79,12 @@ TProgramFolder::TProgramFolder(const std::string& name) : path_(TestFolder() + "
 void TProgramFolder::AddConverter() const {
   Require(CopyFileA((TestFolder() + "plotc.exe").c_str(), PathOf("plotc.exe").c_str(), FALSE),
           "cannot copy plotc.exe into " + path_);
+}
+
+void TProgramFolder::AddShippedLanguages() const {
+  for (const char* name : {"ru.lng", "es.lng"})
+    Require(CopyFileA((TestFolder() + name).c_str(), PathOf(name).c_str(), FALSE),
+            std::string("cannot copy ") + name + " into " + path_);
 }
 
 void TProgramFolder::AddLanguage(const std::string& code, const std::vector<std::string>& lines) const {
@@ -124,12 +135,13 @@ TRunningApp::~TRunningApp() {
   CloseHandle(process_.hProcess);
 }
 
-HWND TRunningApp::FindWindowOfClass(const char* className) const {
+HWND TRunningApp::FindWindowOfClass(const char* className, const std::function<bool(HWND)>& matches) const {
   struct TSearch {
     DWORD processId;
     const char* className;
+    const std::function<bool(HWND)>& matches;
     HWND found;
-  } search = {process_.dwProcessId, className, nullptr};
+  } search = {process_.dwProcessId, className, matches, nullptr};
   EnumWindows(
       [](HWND window, LPARAM lParam) -> BOOL {
         auto& s = *reinterpret_cast<TSearch*>(lParam);
@@ -138,6 +150,7 @@ HWND TRunningApp::FindWindowOfClass(const char* className) const {
         char name[64] = "";
         GetClassNameA(window, name, sizeof name);
         if (processId != s.processId || !IsWindowVisible(window) || lstrcmpA(name, s.className) != 0) return TRUE;
+        if (s.matches && !s.matches(window)) return TRUE;
         s.found = window;
         return FALSE;
       },
@@ -161,11 +174,7 @@ HWND TRunningApp::Control(int id) {
 
 std::string TRunningApp::Text(int id) { return WindowText(Control(id)); }
 
-void TRunningApp::SetText(int id, const std::string& text) {
-  DWORD_PTR result = 0;
-  SendMessageTimeoutA(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
-                      &result);
-}
+void TRunningApp::SetText(int id, const std::string& text) { SetWindowTextOf(Control(id), text); }
 
 void TRunningApp::Click(int id) { PostMessageA(Control(id), BM_CLICK, 0, 0); }
 
@@ -202,4 +211,74 @@ bool TRunningApp::BoxHasIcon(HWND box) {
 void TRunningApp::CloseBox(HWND box) const {
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   Require(WaitUntil([&] { return !IsWindow(box); }), "the box did not close");
+}
+
+namespace {
+
+// Ids of the common file dialog's controls.
+const int kFileNameField = 0x47C;
+const int kFileTypeBox = 0x470;
+
+}  // namespace
+
+// A message box has the same window class; only a file dialog has a file-name field.
+TFileDialogWindow TRunningApp::WaitForFileDialog(DWORD timeoutMs) const {
+  HWND dialog = nullptr;
+  WaitUntil([&] {
+    return (dialog = FindWindowOfClass("#32770", [](HWND box) { return GetDlgItem(box, kFileNameField) != nullptr; }));
+  }, timeoutMs);
+  Require(dialog != nullptr, "no file dialog was shown");
+  return TFileDialogWindow(dialog);
+}
+
+void TRunningApp::Sync() {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &result);
+}
+
+HWND TFileDialogWindow::Item(int id) const {
+  const HWND item = GetDlgItem(handle_, id);
+  Require(item != nullptr, "the file dialog has no control with id " + std::to_string(id));
+  return item;
+}
+
+std::string TFileDialogWindow::FileName() const { return WindowText(Item(kFileNameField)); }
+
+std::vector<std::wstring> TFileDialogWindow::FileTypes() const {
+  const HWND box = Item(kFileTypeBox);
+  std::vector<std::wstring> types;
+  for (LRESULT i = 0, count = SendMessageW(box, CB_GETCOUNT, 0, 0); i < count; ++i) {
+    wchar_t text[512] = L"";
+    const LRESULT length = SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+    types.emplace_back(text, length > 0 ? length : 0);
+  }
+  return types;
+}
+
+int TFileDialogWindow::FileType() const {
+  return static_cast<int>(SendMessageA(Item(kFileTypeBox), CB_GETCURSEL, 0, 0));
+}
+
+void TFileDialogWindow::SelectFileType(int index) const {
+  const HWND box = Item(kFileTypeBox);
+  SendMessageA(box, CB_SETCURSEL, index, 0);
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(handle_, WM_COMMAND, MAKEWPARAM(kFileTypeBox, CBN_SELENDOK), reinterpret_cast<LPARAM>(box),
+                      SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+void TFileDialogWindow::SetFileName(const std::string& path) const { SetWindowTextOf(Item(kFileNameField), path); }
+
+void TFileDialogWindow::Choose(const std::string& path) const {
+  SetFileName(path);
+  Confirm();
+}
+
+void TFileDialogWindow::Confirm() const { Press(IDOK); }
+
+void TFileDialogWindow::Cancel() const { Press(IDCANCEL); }
+
+void TFileDialogWindow::Press(int button) const {
+  PostMessageA(handle_, WM_COMMAND, button, 0);
+  Require(WaitUntil([&] { return !IsWindow(handle_); }), "the file dialog did not close");
 }

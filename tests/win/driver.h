@@ -24,6 +24,8 @@ class TProgramFolder {
   std::string PathOf(const std::string& name) const { return path_ + name; }
 
   void AddConverter() const;  // the stand-in converter, as plotc.exe
+  // The language files that are installed with the program.
+  void AddShippedLanguages() const;
   // A language file of the given lines, each ended by CR LF.
   void AddLanguage(const std::string& code, const std::vector<std::string>& lines) const;
   void WriteFile(const std::string& name, const std::string& bytes) const;
@@ -36,6 +38,34 @@ class TProgramFolder {
 
  private:
   std::string path_;
+};
+
+// One of the program's common file dialogs, worked as a user works it: through its file-name
+// field, its file-type box and its OK and Cancel buttons.
+class TFileDialogWindow {
+ public:
+  explicit TFileDialogWindow(HWND handle) : handle_(handle) {}
+
+  HWND Handle() const { return handle_; }
+  std::string FileName() const;  // the file-name field
+  // The dialog's own controls hold Unicode texts, which another process reads only as such.
+  std::vector<std::wstring> FileTypes() const;
+  int FileType() const;  // the selected one, counted from 0
+  // Picks a file type as a click in the list does, telling the dialog of the pick.
+  void SelectFileType(int index) const;
+  void SetFileName(const std::string& path) const;
+  // Each of these waits until the dialog has gone.
+  // Types the path into the file-name field and presses OK.
+  void Choose(const std::string& path) const;
+  // Presses OK with the file-name field as the dialog opened it.
+  void Confirm() const;
+  void Cancel() const;
+
+ private:
+  HWND Item(int id) const;
+  void Press(int button) const;
+
+  HWND handle_;
 };
 
 // A running plotwright.exe; ended when the object goes.
@@ -68,11 +98,20 @@ class TRunningApp {
   // Presses the box's OK and waits until it has gone.
   void CloseBox(HWND box) const;
 
+  // The open or save dialog that the program shows, once it is shown; fails after the deadline.
+  TFileDialogWindow WaitForFileDialog(DWORD timeoutMs = 10000) const;
+
+  // Returns once the program next waits for messages: after the handler it is running, unless that
+  // handler shows a box. A message sent to its window is taken only then.
+  void Sync();
+
  private:
-  HWND FindWindowOfClass(const char* className) const;
+  // The program's first visible window of the class for which the filter, when given, holds.
+  HWND FindWindowOfClass(const char* className, const std::function<bool(HWND)>& matches = {}) const;
 
   PROCESS_INFORMATION process_ = {};
   HWND main_ = nullptr;
 };
 
 std::string WindowText(HWND window);
+void SetWindowTextOf(HWND window, const std::string& text);

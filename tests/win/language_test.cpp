@@ -190,7 +190,7 @@ TEST_F(Language, UnwritableSettingsFileIsToldAfterTheLanguageApplies) {
 
 TEST(ShippedLanguages, ConversionMessagesComeFromTheLanguageFile) {
   TProgramFolder folder("shipped languages");
-  for (const char* name : {"ru.lng", "es.lng"}) CopyFileA(name, folder.PathOf(name).c_str(), FALSE);
+  folder.AddShippedLanguages();
   TRunningApp app(folder);
   EXPECT_EQ(app.Text(idLabel1), Ansi(L"Текстовый файл:"));
   EXPECT_EQ(app.Text(idErr), Ansi(L"Не найден конвертер plotc.exe"));

@@ -1,0 +1,6 @@
+#include "convert/output_name.h"
+
+std::optional<std::string> ProposedOutputName(const std::string& source) {
+  if (source.size() <= 5) return std::nullopt;
+  return source.substr(0, source.size() - 3) + "gam";
+}

@@ -1,0 +1,66 @@
+#include "ui/file_dialog.h"
+
+#include <cstdio>
+
+#include "ui/application.h"
+#include "ui/exception.h"
+
+namespace {
+
+// The longest path the dialog hands back, with its terminating zero.
+const DWORD kFileNameSize = 260;
+
+// The system's form of a filter list: every part ends with a zero byte, the list with one more.
+std::string SystemFilter(std::string filter) {
+  for (char& c : filter)
+    if (c == '|') c = '\0';
+  return filter + '\0';  // the string's own terminator is the last zero
+}
+
+void PlaceOnScreen(HWND dialog) {
+  RECT frame;
+  GetWindowRect(dialog, &frame);
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 3;
+  SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The hook lives in a child dialog of the file dialog; once the file dialog has laid itself out,
+// and before it is shown, the hook moves it to its place.
+UINT_PTR CALLBACK PlacementHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
+    PlaceOnScreen(GetParent(child));
+  return 0;
+}
+
+}  // namespace
+
+bool TFileDialog::Execute() {
+  const std::string filter = SystemFilter(Filter);
+  char fileName[kFileNameSize] = {};
+  fileName_.copy(fileName, kFileNameSize - 1);
+
+  OPENFILENAMEA dialog = {};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = Application.MainFormHandle();
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = filterIndex_;
+  dialog.lpstrFile = fileName;
+  dialog.nMaxFile = kFileNameSize;
+  dialog.lpstrDefExt = DefaultExt.empty() ? nullptr : DefaultExt.c_str();
+  // A hook turns off the frame's sizing unless it is asked for.
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
+  dialog.lpfnHook = PlacementHook;
+
+  if (!show_(&dialog)) {
+    // Cancel leaves no error; a path too long for the buffer counts as a cancel too.
+    const DWORD error = CommDlgExtendedError();
+    if (error == 0 || error == FNERR_BUFFERTOOSMALL) return false;
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04lX", static_cast<unsigned long>(error));
+    throw Exception(std::string("The file dialog cannot be shown (common dialog error ") + code + ")");
+  }
+  fileName_ = fileName;
+  filterIndex_ = dialog.nFilterIndex;
+  return true;
+}

@@ -1,0 +1,192 @@
+// The two browse buttons, driven from outside the program through the real common file dialogs.
+#include <gtest/gtest.h>
+
+#include "app/control_ids.h"
+#include "driver.h"
+
+namespace {
+
+// The source and output boxes.
+using TBoxes = std::pair<std::string, std::string>;
+const TBoxes kTyped = {"typed source.txt", "typed output.gam"};
+
+// A program folder with the shipped languages and a source to choose.
+TProgramFolder FileDialogsFolder() {
+  TProgramFolder folder("file dialogs");
+  folder.AddShippedLanguages();
+  CreateDirectoryA(folder.PathOf("sources").c_str(), nullptr);
+  CreateDirectoryA(folder.PathOf("games").c_str(), nullptr);
+  folder.WriteFile("sources\\story.txt", "source");
+  return folder;
+}
+
+class FileDialogs : public testing::Test {
+ protected:
+  // Presses the browse button and waits for its dialog.
+  TFileDialogWindow Browse(int button) {
+    app.Click(button);
+    return app.WaitForFileDialog();
+  }
+
+  // The boxes once the handler has finished.
+  TBoxes Boxes() {
+    app.Sync();
+    return {app.Text(idTxt), app.Text(idGam)};
+  }
+
+  void Type(const TBoxes& boxes) {
+    app.SetText(idTxt, boxes.first);
+    app.SetText(idGam, boxes.second);
+  }
+
+  TProgramFolder folder = FileDialogsFolder();
+  TRunningApp app{folder};
+};
+
+TEST_F(FileDialogs, ChoosingASourceFillsItsBoxAndProposesTheOutput) {
+  const struct {
+    std::string chosen;
+    std::string output;  // the output box afterwards
+  } cases[] = {
+      {folder.PathOf("sources\\story.txt"), folder.PathOf("sources\\story.gam")},
+      {folder.PathOf("sources\\notes.text"), folder.PathOf("sources\\notes.tgam")},   // a name that does not exist
+      {"C:\\no such folder\\tale.txt", "C:\\no such folder\\tale.gam"},                // nor does its folder
+      {"C:\\README", "C:\\REAgam"},
+      {"C:\\abc", "C:\\gam"},
+      {"C:\\ab", kTyped.second},  // five bytes: the output box keeps what was typed
+      {folder.PathOf(Ansi(L"sources\\сказка.txt")), folder.PathOf(Ansi(L"sources\\сказка.gam"))},
+  };
+  for (const auto& c : cases) {
+    Type(kTyped);
+    Browse(idFindTxt).Choose(c.chosen);
+    EXPECT_EQ(Boxes(), TBoxes(c.chosen, c.output)) << c.chosen;
+  }
+}
+
+TEST_F(FileDialogs, SaveDialogFillsOnlyTheOutputBox) {
+  folder.WriteFile("games\\old game.gam", "game");
+  // An existing file is taken without a question.
+  for (const std::string& chosen : {folder.PathOf("games\\my game.gam"), folder.PathOf("games\\old game.gam")}) {
+    Type(kTyped);
+    Browse(idFindGam).Choose(chosen);
+    EXPECT_EQ(Boxes(), TBoxes(kTyped.first, chosen));
+  }
+}
+
+TEST_F(FileDialogs, NameTypedWithoutExtensionReceivesTheDefaultOne) {
+  const struct {
+    int button;
+    int fileType;
+    std::string typed;
+    std::string chosen;
+  } cases[] = {
+      {idFindTxt, 0, folder.PathOf("sources\\story"), folder.PathOf("sources\\story.txt")},
+      {idFindTxt, 1, folder.PathOf("sources\\story"), folder.PathOf("sources\\story.txt")},  // all files: *.* gives none
+      {idFindGam, 0, folder.PathOf("games\\new game"), folder.PathOf("games\\new game.gam")},
+  };
+  for (const auto& c : cases) {
+    const TFileDialogWindow dialog = Browse(c.button);
+    dialog.SelectFileType(c.fileType);
+    dialog.Choose(c.typed);
+    EXPECT_EQ(c.button == idFindTxt ? Boxes().first : Boxes().second, c.chosen) << c.typed << " " << c.fileType;
+  }
+}
+
+// A game file's path in the folder, of the given length; the dialogs' name buffer holds 259
+// characters and the terminating zero.
+std::string PathOfLength(const std::string& folder, std::size_t length) {
+  return folder + std::string(length - folder.size() - 4, 'x') + ".gam";
+}
+
+TEST_F(FileDialogs, CancelOrAPathTooLongChangesNeitherBox) {
+  const std::string tooLong = PathOfLength(folder.PathOf("games\\"), 260);
+  for (const int button : {idFindTxt, idFindGam}) {
+    Type(kTyped);
+    Browse(button).Cancel();
+    EXPECT_EQ(Boxes(), kTyped) << button;
+    Browse(button).Choose(tooLong);
+    EXPECT_EQ(Boxes(), kTyped) << button;
+    EXPECT_FALSE(app.BoxOpen()) << button;  // no error is reported either
+  }
+}
+
+TEST_F(FileDialogs, LongestPathThatFitsIsTaken) {
+  const std::string longest = PathOfLength(folder.PathOf("games\\"), 259);
+  Browse(idFindTxt).Choose(longest);
+  EXPECT_EQ(Boxes().first, longest);
+  Browse(idFindGam).Choose(longest);
+  EXPECT_EQ(Boxes().second, longest);
+}
+
+TEST_F(FileDialogs, EachDialogReopensWithItsOwnLastChoiceNeverWithTheBoxes) {
+  Type(kTyped);
+  for (const int button : {idFindTxt, idFindGam}) {
+    const TFileDialogWindow dialog = Browse(button);
+    EXPECT_EQ(dialog.FileName(), "") << button;
+    dialog.Cancel();
+  }
+  const std::string source = folder.PathOf("sources\\story.txt");
+  const std::string output = folder.PathOf("games\\my game.gam");
+  Browse(idFindTxt).Choose(source);
+  const TFileDialogWindow save = Browse(idFindGam);
+  EXPECT_EQ(save.FileName(), "");  // nor with the other dialog's choice
+  // This choice also makes its folder the current one, which the open dialog does not follow.
+  save.Choose(output);
+
+  Type(kTyped);
+  Browse(idFindTxt).Confirm();
+  EXPECT_EQ(Boxes(), TBoxes(source, folder.PathOf("sources\\story.gam")));
+  Browse(idFindGam).Confirm();
+  EXPECT_EQ(Boxes().second, output);
+
+  const TFileDialogWindow cancelled = Browse(idFindTxt);  // what is typed and cancelled is forgotten
+  cancelled.SetFileName(folder.PathOf("sources\\other.txt"));
+  cancelled.Cancel();
+  Browse(idFindTxt).Confirm();
+  EXPECT_EQ(Boxes().first, source);
+}
+
+TEST_F(FileDialogs, FilterSelectedAtTheLastChoiceIsSelectedAgain) {
+  const struct {
+    int button;
+    std::vector<std::wstring> fileTypes;
+  } dialogs[] = {
+      {idFindTxt, {L"Текстовые файлы игр (*.txt)", L"Все файлы (*.*)"}},
+      {idFindGam, {L"Файл VXR-игр (*.gam)"}},
+  };
+  for (const auto& d : dialogs) {
+    const TFileDialogWindow dialog = Browse(d.button);
+    EXPECT_EQ(dialog.FileTypes(), d.fileTypes);
+    EXPECT_EQ(dialog.FileType(), 0);
+    dialog.Cancel();
+  }
+  TFileDialogWindow dialog = Browse(idFindTxt);
+  dialog.SelectFileType(1);
+  dialog.Choose(folder.PathOf("sources\\story.txt"));
+  dialog = Browse(idFindTxt);
+  EXPECT_EQ(dialog.FileType(), 1);
+  dialog.SelectFileType(0);  // a pick that is cancelled is forgotten
+  dialog.Cancel();
+  dialog = Browse(idFindTxt);
+  EXPECT_EQ(dialog.FileType(), 1);
+  dialog.Cancel();
+}
+
+TEST_F(FileDialogs, DialogIsModalSizableWithoutReadOnlyBoxInTheUpperMiddleOfTheScreen) {
+  for (const int button : {idFindTxt, idFindGam}) {
+    const TFileDialogWindow dialog = Browse(button);
+    EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), app.MainWindow());
+    EXPECT_FALSE(IsWindowEnabled(app.MainWindow()));
+    RECT frame;
+    GetWindowRect(dialog.Handle(), &frame);
+    EXPECT_EQ(frame.left, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2) << button;
+    EXPECT_EQ(frame.top, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 3) << button;
+    EXPECT_TRUE(GetWindowLongA(dialog.Handle(), GWL_STYLE) & WS_THICKFRAME) << button;
+    const HWND readOnly = GetDlgItem(dialog.Handle(), 0x410);  // the read-only check box
+    EXPECT_FALSE(readOnly && IsWindowVisible(readOnly)) << button;
+    dialog.Cancel();
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(app.MainWindow()) != FALSE; }));
+  }
+}
+
+}  // namespace
