@@ -55,6 +55,10 @@ prepare_wine() {
       "$WINESERVER" -w
       touch "$WINEPREFIX/.plotwright-ready"
     fi
+    # Wine as Debian installs it looks for its own fonts (MS Sans Serif, Tahoma, Marlett...) under a
+    # path with ".." in it, which it cannot open, and falls back to other faces with other metrics.
+    # It does find the fonts in the prefix's Fonts folder.
+    ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   ) 9>"$PLOTWRIGHT_ROOT/build/.wine.lock"
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/lang_table.h"
+#include "ui/bit_btn.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/edit.h"
@@ -32,7 +33,7 @@ class TfrmMain : public TForm {
   TLabel Label3;
   TEdit edtPass{TEdit::TEcho::Masked};
   TCheckBox chbUnicode;
-  TButton btnApply;
+  TBitBtn btnApply{"APPLY"};  // glyph: the check mark of res/pictures.py
   TSpeedButton btnRu;
   TSpeedButton btnEs;
   TOpenDialog dlgOpen;

@@ -4,9 +4,10 @@
 
 void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& text) {
   const TWindowClass windowClass = WindowClass();
+  const TBounds scaled = form.Scaled(bounds);
   handle_ = CreateWindowExA(windowClass.exStyle, windowClass.name, text.c_str(),
-                            WS_CHILD | WS_VISIBLE | windowClass.style, bounds.left, bounds.top, bounds.width,
-                            bounds.height, form.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            WS_CHILD | WS_VISIBLE | windowClass.style, scaled.left, scaled.top, scaled.width,
+                            scaled.height, form.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                             GetModuleHandleA(nullptr), this);
   SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);

@@ -26,7 +26,8 @@ class TControl {
   TControl& operator=(const TControl&) = delete;
   virtual ~TControl() = default;
 
-  // Creates the window; the form's tab order follows the order of creation.
+  // Creates the window at the design bounds, scaled to the form's font; the form's tab order
+  // follows the order of creation.
   void Create(TForm& form, int id, TBounds bounds, const std::string& text);
 
   HWND Handle() const { return handle_; }
@@ -38,6 +39,10 @@ class TControl {
 
   // Runs when the control is clicked (buttons and check boxes).
   std::function<void()> OnClick;
+
+  // A message that the form received about this control (WM_DRAWITEM, WM_NOTIFY): the control's
+  // answer, or nothing to leave it to the form.
+  virtual std::optional<LRESULT> Reflected(UINT /*message*/, LPARAM /*lParam*/) { return std::nullopt; }
 
  protected:
   struct TWindowClass {

@@ -7,6 +7,32 @@ namespace {
 
 const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 const DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+const int kDesignTextHeight = 13;
+
+// MS Sans Serif at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
+HFONT CreateFormFont() {
+  const HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+}
+
+int TextHeight(HFONT font) {
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ oldFont = SelectObject(screen, font);
+  TEXTMETRICA metrics;
+  GetTextMetricsA(screen, &metrics);
+  SelectObject(screen, oldFont);
+  ReleaseDC(nullptr, screen);
+  return metrics.tmHeight;
+}
+
+// Gives the focus to a control as Tab does: an edit box gets its whole text selected.
+void FocusControl(HWND control) {
+  if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
+  SetFocus(control);
+}
 
 void RegisterFormClass(const char* className, WNDPROC windowProc) {
   WNDCLASSA windowClass = {};
@@ -22,10 +48,10 @@ void RegisterFormClass(const char* className, WNDPROC windowProc) {
 
 TForm::TForm(const char* className, const std::string& caption, int clientWidth, int clientHeight) {
   RegisterFormClass(className, WindowProc);
-  // MS Sans Serif, 8 points at 96 dots per inch, for the form and all its controls.
-  font_ = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
-  RECT frame = {0, 0, clientWidth, clientHeight};
+  // One font for the form and all its controls.
+  font_ = CreateFormFont();
+  textHeight_ = TextHeight(font_);
+  RECT frame = {0, 0, Scaled(clientWidth), Scaled(clientHeight)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   // Owned by the application's window, which holds the program's one taskbar entry.
   CreateWindowExA(kExStyle, className, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -34,6 +60,12 @@ TForm::TForm(const char* className, const std::string& caption, int clientWidth,
 }
 
 void TForm::AddControl(TControl& control) { controls_.push_back(&control); }
+
+int TForm::Scaled(int design) const { return MulDiv(design, textHeight_, kDesignTextHeight); }
+
+TBounds TForm::Scaled(const TBounds& design) const {
+  return {Scaled(design.left), Scaled(design.top), Scaled(design.width), Scaled(design.height)};
+}
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -54,6 +86,21 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         TControl* control = FindControl(reinterpret_cast<HWND>(lParam));
         if (control && control->OnClick) Application.HandleEvent(control->OnClick);
       }
+      return 0;
+    case WM_DRAWITEM:
+    case WM_NOTIFY: {
+      // Passed on to the control they are about.
+      const HWND source = message == WM_DRAWITEM ? reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem
+                                                 : reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+      if (TControl* control = FindControl(source))
+        if (const std::optional<LRESULT> result = control->Reflected(message, lParam)) return *result;
+      break;
+    }
+    case WM_NEXTDLGCTL:
+      // A label's mnemonic arrives this way: first the label, then on to the control after it.
+      if (const HWND target = lParam ? reinterpret_cast<HWND>(wParam)
+                                     : GetNextDlgTabItem(handle_, GetFocus(), wParam != 0))
+        FocusControl(target);
       return 0;
     case DM_GETDEFID:
       // Enter presses the push button that holds the focus, and nothing else.

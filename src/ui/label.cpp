@@ -4,8 +4,10 @@ TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color) : sizing_(s
   textColor_ = color;
 }
 
+// A fixed label draws its text itself: the system's static wraps a long text onto lines that its
+// height would show in part.
 TControl::TWindowClass TLabel::WindowClass() const {
-  return {"STATIC", static_cast<DWORD>(alignment_ == TAlignment::Center ? SS_CENTER : SS_LEFT), 0};
+  return {"STATIC", static_cast<DWORD>(sizing_ == TSizing::Fixed ? SS_OWNERDRAW : SS_LEFT), 0};
 }
 
 void TLabel::Created() { FitToText(); }
@@ -28,4 +30,24 @@ void TLabel::FitToText() {
   SelectObject(dc, oldFont);
   ReleaseDC(Handle(), dc);
   SetWindowPos(Handle(), nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<LRESULT> TLabel::Reflected(UINT message, LPARAM lParam) {
+  if (message != WM_DRAWITEM) return std::nullopt;
+  Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+  return TRUE;
+}
+
+void TLabel::Draw(const DRAWITEMSTRUCT& item) {
+  const HDC dc = item.hDC;
+  FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  const std::string text = Text();
+  RECT bounds = item.rcItem;
+  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, textColor_ ? *textColor_ : GetSysColor(COLOR_BTNTEXT));
+  const UINT alignment = alignment_ == TAlignment::Center ? DT_CENTER : DT_LEFT;
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
+            DT_SINGLELINE | DT_EXPANDTABS | alignment | (item.itemState & ODS_NOACCEL ? DT_HIDEPREFIX : 0));
+  SelectObject(dc, oldFont);
 }

@@ -2,7 +2,9 @@
 
 #include "ui/control.h"
 
-// A static text. "&" in it marks the next letter as the mnemonic of the control after it.
+// A static text. "&" in it marks the next letter as the mnemonic of the control after it, and "&&"
+// shows one "&". An auto-sized label takes the size of its text with its left and top edges kept;
+// a fixed one shows one line, cut off at its edges.
 class TLabel : public TControl {
  public:
   enum class TSizing { AutoSize, Fixed };
@@ -12,6 +14,7 @@ class TLabel : public TControl {
   TLabel(TSizing sizing, TAlignment alignment, COLORREF color);
 
   void SetText(const std::string& text) override;
+  std::optional<LRESULT> Reflected(UINT message, LPARAM lParam) override;
 
  protected:
   TWindowClass WindowClass() const override;
@@ -19,6 +22,7 @@ class TLabel : public TControl {
 
  private:
   void FitToText();
+  void Draw(const DRAWITEMSTRUCT& item);
 
   TSizing sizing_ = TSizing::AutoSize;
   TAlignment alignment_ = TAlignment::Left;

@@ -135,27 +135,30 @@ TRunningApp::~TRunningApp() {
   CloseHandle(process_.hProcess);
 }
 
-HWND TRunningApp::FindWindowOfClass(const char* className, const std::function<bool(HWND)>& matches) const {
+std::vector<HWND> TRunningApp::TopLevelWindows() const {
   struct TSearch {
     DWORD processId;
-    const char* className;
-    const std::function<bool(HWND)>& matches;
-    HWND found;
-  } search = {process_.dwProcessId, className, matches, nullptr};
+    std::vector<HWND> found;
+  } search = {process_.dwProcessId, {}};
   EnumWindows(
       [](HWND window, LPARAM lParam) -> BOOL {
         auto& s = *reinterpret_cast<TSearch*>(lParam);
         DWORD processId = 0;
         GetWindowThreadProcessId(window, &processId);
-        char name[64] = "";
-        GetClassNameA(window, name, sizeof name);
-        if (processId != s.processId || !IsWindowVisible(window) || lstrcmpA(name, s.className) != 0) return TRUE;
-        if (s.matches && !s.matches(window)) return TRUE;
-        s.found = window;
-        return FALSE;
+        if (processId == s.processId && IsWindowVisible(window)) s.found.push_back(window);
+        return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+HWND TRunningApp::FindWindowOfClass(const char* className, const std::function<bool(HWND)>& matches) const {
+  for (const HWND window : TopLevelWindows()) {
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, className) == 0 && (!matches || matches(window))) return window;
+  }
+  return nullptr;
 }
 
 HWND TRunningApp::MainWindow() {
@@ -185,6 +188,96 @@ HWND TRunningApp::Focus() const {
   info.cbSize = sizeof info;
   GetGUIThreadInfo(process_.dwThreadId, &info);
   return info.hwndFocus;
+}
+
+RECT TRunningApp::Bounds(int id) {
+  RECT bounds;
+  GetWindowRect(Control(id), &bounds);
+  MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
+void TRunningApp::Activate() {
+  const HWND main = MainWindow();
+  SetForegroundWindow(main);
+  Require(WaitUntil([&] { return GetForegroundWindow() == main; }), "the main window did not come to the front");
+}
+
+void TRunningApp::PressKey(WORD key, WORD modifier) {
+  std::vector<INPUT> inputs;
+  const auto add = [&](WORD virtualKey, DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (modifier) add(modifier, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (modifier) add(modifier, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+namespace {
+
+// The screen's pixels in a rectangle, as a 24-bit bottom-up DIB: the layout of a BMP file.
+struct TScreenImage {
+  BITMAPINFOHEADER header = {};
+  std::vector<BYTE> bits;
+
+  explicit TScreenImage(const RECT& area) {
+    header.biSize = sizeof header;
+    header.biWidth = area.right - area.left;
+    header.biHeight = area.bottom - area.top;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    bits.resize(Stride() * header.biHeight);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, header.biWidth, header.biHeight);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, header.biWidth, header.biHeight, screen, area.left, area.top, SRCCOPY);
+    SelectObject(memory, old);
+    GetDIBits(memory, bitmap, 0, header.biHeight, bits.data(), reinterpret_cast<BITMAPINFO*>(&header),
+              DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+  int Stride() const { return (header.biWidth * 3 + 3) & ~3; }
+  COLORREF Pixel(int x, int y) const {
+    const BYTE* pixel = &bits[(header.biHeight - 1 - y) * Stride() + x * 3];
+    return RGB(pixel[2], pixel[1], pixel[0]);
+  }
+};
+
+RECT ScreenRect(HWND window) {
+  RECT area;
+  GetWindowRect(window, &area);
+  return area;
+}
+
+}  // namespace
+
+void TRunningApp::SaveScreenshot(const std::string& path) {
+  const TScreenImage image(ScreenRect(MainWindow()));
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof image.header;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(image.bits.size());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&image.header), sizeof image.header);
+  out.write(reinterpret_cast<const char*>(image.bits.data()), static_cast<std::streamsize>(image.bits.size()));
+}
+
+std::vector<std::vector<COLORREF>> TRunningApp::Pixels(int id) {
+  const TScreenImage image(ScreenRect(Control(id)));
+  std::vector<std::vector<COLORREF>> rows(image.header.biHeight, std::vector<COLORREF>(image.header.biWidth));
+  for (int y = 0; y < image.header.biHeight; ++y)
+    for (int x = 0; x < image.header.biWidth; ++x) rows[y][x] = image.Pixel(x, y);
+  return rows;
 }
 
 std::pair<int, int> TRunningApp::Selection(int id) {

@@ -80,12 +80,24 @@ class TRunningApp {
   HWND MainWindow();
   // Whether the main window is shown now.
   bool MainWindowShown() const;
+  // The program's visible top-level windows.
+  std::vector<HWND> TopLevelWindows() const;
   HWND Control(int id);
   std::string Text(int id);
   void SetText(int id, const std::string& text);
   void Click(int id);  // posted, so that a modal box it opens does not block the test
   bool Checked(int id);
   HWND Focus() const;
+  // A control's place in the main window's client area.
+  RECT Bounds(int id);
+  // Makes the main window the foreground window, which the keyboard reaches.
+  void Activate();
+  // Types a key, with Alt or Shift held when asked, into whatever window is in the foreground.
+  static void PressKey(WORD key, WORD modifier = 0);
+  // Saves what the screen shows of the main window as a 24-bit BMP file.
+  void SaveScreenshot(const std::string& path);
+  // What the screen shows of a control, as rows of pixels top down.
+  std::vector<std::vector<COLORREF>> Pixels(int id);
   // The selection of an edit box as [start, end).
   std::pair<int, int> Selection(int id);
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "ui/control.h"
+
+// A push button with a picture: a 16 x 16 glyph stands left of the caption, 4 pixels from it, and
+// the pair is centred on the button. Magenta pixels of the glyph are transparent.
+class TBitBtn : public TControl {
+ public:
+  // The glyph is the bitmap resource of that name.
+  explicit TBitBtn(const char* glyphName) : glyphName_(glyphName) {}
+
+  std::optional<LRESULT> Reflected(UINT message, LPARAM lParam) override;
+
+ protected:
+  TWindowClass WindowClass() const override;
+  void Created() override;
+
+ private:
+  void DrawFace(const NMCUSTOMDRAW& draw);
+
+  const char* glyphName_;
+  HIMAGELIST glyph_ = nullptr;
+};

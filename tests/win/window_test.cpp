@@ -1,0 +1,304 @@
+// The main window as a native Windows program, driven from outside: its frame and geometry, the
+// status line, the keyboard, mnemonics, the taskbar entry, the message box's keys, and the icon,
+// glyph and manifest that the exe carries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/control_ids.h"
+#include "driver.h"
+
+namespace {
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kMagenta = RGB(255, 0, 255);
+// The controls that Tab walks through, in the design's order.
+const int kTabOrder[] = {idTxt, idGam, idFindTxt, idFindGam, idPass, idUnicode, idApply};
+
+int NextInTabOrder(int id) {
+  const auto* at = std::find(std::begin(kTabOrder), std::end(kTabOrder), id);
+  return at + 1 == std::end(kTabOrder) ? kTabOrder[0] : at[1];
+}
+
+class Window : public testing::Test {
+ protected:
+  // The design texts, but for a mnemonic on the conversion button.
+  Window() : folder("window") {
+    folder.AddLanguage("ru", {Ansi(L"Текстовый файл:"), Ansi(L"Файл игры:"), Ansi(L"Пароль:"), Ansi(L"Обзор..."),
+                              Ansi(L"Обзор"), "&Go", "No converter", "", "No source", "No output", "Started"});
+  }
+
+  // Walks with Tab until the control holds the focus.
+  static void TabTo(TRunningApp& app, int id) {
+    for (int i = 0; i <= static_cast<int>(std::size(kTabOrder)) && app.Focus() != app.Control(id); ++i) {
+      const HWND before = app.Focus();
+      TRunningApp::PressKey(VK_TAB);
+      ASSERT_TRUE(WaitUntil([&] { return app.Focus() != before; }));
+    }
+    ASSERT_EQ(app.Focus(), app.Control(id));
+  }
+
+  // Types Tab after whatever was typed last: once the focus has reached the next control, the
+  // earlier keys have been handled, and a box that one of them opened would hold the focus instead.
+  static void ExpectNothingPressed(TRunningApp& app, int focused) {
+    TRunningApp::PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(NextInTabOrder(focused)); }));
+    EXPECT_FALSE(app.BoxOpen());
+  }
+
+  // The button's press shows the message that the converter is missing (there is none here).
+  static void ExpectPressed(TRunningApp& app) {
+    const HWND box = app.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    app.CloseBox(box);
+  }
+
+  static void ExpectBounds(const RECT& bounds, int left, int top, int width, int height, int id) {
+    EXPECT_EQ(bounds.left, left) << id;
+    EXPECT_EQ(bounds.top, top) << id;
+    EXPECT_EQ(bounds.right - bounds.left, width) << id;
+    EXPECT_EQ(bounds.bottom - bounds.top, height) << id;
+  }
+
+  TProgramFolder folder;
+};
+
+// The design numbers hold as they stand at 96 dots per inch, where MS Sans Serif is 13 pixels high.
+TEST_F(Window, HasAToolWindowFrameAndTheDesignGeometry) {
+  const HDC screen = GetDC(nullptr);
+  ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
+  ReleaseDC(nullptr, screen);
+  TRunningApp app(folder);
+  const HWND main = app.MainWindow();
+  EXPECT_TRUE(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_EQ(GetWindowLongA(main, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+            WS_CAPTION | WS_SYSMENU);
+  RECT client;
+  GetClientRect(main, &client);
+  EXPECT_EQ(client.right, 420);
+  EXPECT_EQ(client.bottom, 160);
+
+  // The labels' sizes are those of their design texts; the speed buttons reach 2 pixels below
+  // the client area.
+  const struct {
+    int id, left, top, width, height;
+  } design[] = {
+      {idErr, 0, 5, 417, 17},         {idLabel1, 24, 24, 88, 13},  {idTxt, 24, 40, 289, 21},
+      {idFindTxt, 320, 40, 75, 20},   {idLabel2, 24, 64, 60, 13},  {idGam, 24, 80, 289, 21},
+      {idFindGam, 320, 80, 75, 20},   {idLabel3, 24, 104, 41, 13}, {idPass, 24, 120, 137, 21},
+      {idUnicode, 176, 122, 137, 17}, {idApply, 320, 112, 73, 30}, {idRu, 0, 144, 22, 18},
+      {idEs, 24, 144, 22, 18},
+  };
+  for (const auto& control : design)
+    ExpectBounds(app.Bounds(control.id), control.left, control.top, control.width, control.height, control.id);
+
+  app.SaveScreenshot("screenshot.bmp");  // in the build folder, for a look at the window
+}
+
+TEST_F(Window, StatusLineShowsOneCentredRedLineCutAtItsEdges) {
+  TRunningApp app(folder);
+  const auto redColumns = [](const std::vector<std::vector<COLORREF>>& pixels) {
+    std::vector<int> columns;
+    for (const auto& row : pixels)
+      for (int x = 0; x < static_cast<int>(row.size()); ++x)
+        if (row[x] == kRed) columns.push_back(x);
+    std::sort(columns.begin(), columns.end());
+    return columns;
+  };
+  const auto redRows = [](const std::vector<std::vector<COLORREF>>& pixels) {
+    std::vector<int> rows;
+    for (int y = 0; y < static_cast<int>(pixels.size()); ++y)
+      if (std::count(pixels[y].begin(), pixels[y].end(), kRed)) rows.push_back(y);
+    return rows;
+  };
+  std::vector<std::vector<COLORREF>> pixels;
+
+  app.SetText(idErr, "Short");
+  ASSERT_TRUE(WaitUntil([&] { return !redColumns(pixels = app.Pixels(idErr)).empty(); }));
+  const std::vector<int> shortText = redColumns(pixels);
+  const int width = static_cast<int>(pixels.front().size());
+  EXPECT_LE(std::abs(shortText.front() + shortText.back() + 1 - width), 2) << "not centred";
+
+  std::string longText;
+  while (longText.size() < 200) longText += "words and more words ";
+  app.SetText(idErr, longText);
+  ASSERT_TRUE(WaitUntil([&] { return redColumns(pixels = app.Pixels(idErr)).size() > shortText.size() * 4; }));
+  const std::vector<int> columns = redColumns(pixels);
+  EXPECT_LT(columns.front(), 8) << "the line does not reach the left edge";
+  EXPECT_GE(columns.back(), width - 8) << "the line does not reach the right edge";
+  EXPECT_LT(redRows(pixels).back(), 13) << "more than one line shows";
+  ExpectBounds(app.Bounds(idErr), 0, 5, 417, 17, idErr);
+}
+
+TEST_F(Window, TabWalksTheControlsInDesignOrderFromTheSourceBox) {
+  TRunningApp app(folder);
+  ASSERT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idTxt); }));
+  app.Activate();
+  for (const int id : {idGam, idFindTxt, idFindGam, idPass, idUnicode, idApply, idTxt}) {
+    TRunningApp::PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(id); })) << id;
+  }
+  for (const int id : {idApply, idUnicode}) {
+    TRunningApp::PressKey(VK_TAB, VK_SHIFT);
+    EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(id); })) << id;
+  }
+}
+
+// No button is the default or the cancel button: Enter and Space press only a focused push button.
+TEST_F(Window, EnterAndSpacePressOnlyAFocusedPushButtonAndEscNothing) {
+  const struct {
+    int focused;
+    WORD key;
+    bool presses;
+  } cases[] = {
+      {idTxt, VK_RETURN, false}, {idTxt, VK_ESCAPE, false},  {idPass, VK_RETURN, false},
+      {idApply, VK_RETURN, true}, {idApply, VK_SPACE, true}, {idApply, VK_ESCAPE, false},
+  };
+  TRunningApp app(folder);
+  app.MainWindow();
+  app.Activate();
+  for (const auto& c : cases) {
+    SCOPED_TRACE("control " + std::to_string(c.focused) + ", key " + std::to_string(c.key));
+    TabTo(app, c.focused);
+    TRunningApp::PressKey(c.key);
+    if (c.presses) {
+      ExpectPressed(app);
+      EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(c.focused); }));
+    } else {
+      ExpectNothingPressed(app, c.focused);
+    }
+  }
+}
+
+// Language files may put "&" into captions: the first comes from the folder's language file, the
+// others are set by the test. A pressed button takes the focus, as a click does.
+TEST_F(Window, AltWithAMarkedLetterPressesTheButtonOrFocusesTheLabelsBox) {
+  const struct {
+    int id;
+    std::string caption;
+    WORD letter;
+    int focusAfter;  // of the focus, which starts in edtTxt
+    bool presses;    // btnApply
+    bool ticks;      // chbUnicode
+  } cases[] = {
+      {idApply, "&Go", 'G', idApply, true, false},
+      {idApply, "Save && &close", 'C', idApply, true, false},
+      {idApply, "R&&D", 'D', idTxt, false, false},  // "&&" is a plain "&"
+      {idLabel2, "&Game file:", 'G', idGam, false, false},
+      {idUnicode, "&Unicode", 'U', idUnicode, false, true},
+  };
+  TRunningApp app(folder);
+  app.MainWindow();
+  app.Activate();
+  EXPECT_EQ(app.Text(idApply), "&Go");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    TabTo(app, idTxt);
+    const std::string design = app.Text(c.id);
+    app.SetText(c.id, c.caption);
+    TRunningApp::PressKey(c.letter, VK_MENU);
+    if (c.presses) ExpectPressed(app);
+    if (c.ticks) {
+      EXPECT_TRUE(WaitUntil([&] { return app.Checked(idUnicode); }));
+    }
+    EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(c.focusAfter); }));
+    if (!c.presses && !c.ticks) ExpectNothingPressed(app, c.focusAfter);
+    if (c.ticks) app.Click(idUnicode);
+    app.SetText(c.id, design);
+  }
+}
+
+TEST_F(Window, MessageBoxClosesOnEnterAndOnEsc) {
+  TRunningApp app(folder);
+  for (const WORD key : {VK_RETURN, VK_ESCAPE}) {
+    app.Click(idApply);
+    const HWND box = app.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
+    TRunningApp::PressKey(key);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << key;
+  }
+}
+
+// The taskbar shows visible top-level windows that are neither tool windows nor owned.
+TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
+  TRunningApp app(folder);
+  const HWND main = app.MainWindow();
+  std::vector<HWND> entries;
+  for (const HWND window : app.TopLevelWindows())
+    if (!(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) && !GetWindow(window, GW_OWNER))
+      entries.push_back(window);
+  ASSERT_EQ(entries.size(), 1u);
+  const HWND entry = entries.front();
+  EXPECT_EQ(WindowText(entry), "Plotwright");
+  EXPECT_EQ(GetWindow(main, GW_OWNER), entry);
+
+  PostMessageA(entry, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(WaitUntil([&] { return IsIconic(entry) && !IsWindowVisible(main); }));
+  PostMessageA(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsIconic(entry) && IsWindowVisible(main); }));
+}
+
+// What the exe carries: the taskbar's icon, the button's glyph and the manifest.
+TEST(Resources, IconGlyphAndManifest) {
+  const HMODULE exe = LoadLibraryExA("plotwright.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(exe, nullptr);
+  const auto bytes = [&](const char* name, const char* type) {
+    const HRSRC resource = FindResourceA(exe, name, type);
+    if (!resource) return std::string();
+    return std::string(static_cast<const char*>(LockResource(LoadResource(exe, resource))), SizeofResource(exe, resource));
+  };
+
+#pragma pack(push, 2)
+  struct TIconGroupEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bitCount;
+    DWORD size;
+    WORD id;
+  };
+#pragma pack(pop)
+  const std::string group = bytes(MAKEINTRESOURCEA(1), RT_GROUP_ICON);
+  ASSERT_EQ(group.size(), 6 + sizeof(TIconGroupEntry)) << "one image";
+  TIconGroupEntry icon;
+  std::copy_n(group.data() + 6, sizeof icon, reinterpret_cast<char*>(&icon));
+  EXPECT_EQ(icon.width, 32);
+  EXPECT_EQ(icon.height, 32);
+  EXPECT_EQ(icon.bitCount, 24);
+  // An icon image is a DIB followed by its AND mask: all clear, so no pixel is transparent.
+  const std::string image = bytes(MAKEINTRESOURCEA(icon.id), RT_ICON);
+  const std::size_t maskSize = 32 * 4;
+  ASSERT_GT(image.size(), maskSize);
+  EXPECT_EQ(image.substr(image.size() - maskSize), std::string(maskSize, '\0'));
+
+  const auto glyph = static_cast<HBITMAP>(LoadImageA(exe, "APPLY", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  ASSERT_NE(glyph, nullptr);
+  DIBSECTION dib;
+  ASSERT_TRUE(GetObjectA(glyph, sizeof dib, &dib));
+  EXPECT_EQ(dib.dsBm.bmWidth, 16);
+  EXPECT_EQ(dib.dsBm.bmHeight, 16);
+  EXPECT_EQ(dib.dsBm.bmBitsPixel, 24);
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HGDIOBJ old = SelectObject(dc, glyph);
+  EXPECT_EQ(GetPixel(dc, 0, 0), kMagenta) << "the transparent colour around the mark";
+  bool green = false;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const COLORREF pixel = GetPixel(dc, x, y);
+      green = green || (GetGValue(pixel) > 2 * GetRValue(pixel) && GetGValue(pixel) > 2 * GetBValue(pixel));
+    }
+  EXPECT_TRUE(green);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(glyph);
+
+  const std::string manifest = bytes(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+  for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", "level=\"asInvoker\"",
+                           ">true</dpiAware>", "supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\""})
+    EXPECT_NE(manifest.find(part), std::string::npos) << part;
+  EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos) << "texts must stay in the system's code page";
+  FreeLibrary(exe);
+}
+
+}  // namespace
