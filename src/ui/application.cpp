@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/error_text.h"
+#include "ui/window_class.h"
 
 TApplication Application;
 
@@ -19,16 +20,12 @@ bool IsMinimizeCommand(WORD showCommand) {
 // every form, is the program's one taskbar and task-switcher entry: minimising it hides the windows
 // it owns and restoring it shows them again.
 void TApplication::Initialize() {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, MAKEINTRESOURCEA(1));
-  windowClass.lpszClassName = kClassName;
-  RegisterClassA(&windowClass);
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  RegisterWindowClass(kClassName, WindowProc, nullptr, LoadIconA(instance, MAKEINTRESOURCEA(1)));
   handle_ = CreateWindowExA(0, kClassName, title_.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                            nullptr, windowClass.hInstance, nullptr);
+                            nullptr, instance, nullptr);
   SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 

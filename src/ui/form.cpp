@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/window_class.h"
 
 namespace {
 
@@ -34,27 +35,17 @@ void FocusControl(HWND control) {
   SetFocus(control);
 }
 
-void RegisterFormClass(const char* className, WNDPROC windowProc) {
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = windowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = className;
-  RegisterClassA(&windowClass);
-}
-
 }  // namespace
 
 TForm::TForm(const char* className, const std::string& caption, int clientWidth, int clientHeight) {
-  RegisterFormClass(className, WindowProc);
+  RegisterWindowClass(className, ObjectWindowProc<TForm>, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   // One font for the form and all its controls.
   font_ = CreateFormFont();
   textHeight_ = TextHeight(font_);
   RECT frame = {0, 0, Scaled(clientWidth), Scaled(clientHeight)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   // Owned by the application's window, which holds the program's one taskbar entry.
-  CreateWindowExA(kExStyle, className, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+  handle_ = CreateWindowExA(kExStyle, className, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                   frame.right - frame.left, frame.bottom - frame.top, Application.Handle(), nullptr,
                   GetModuleHandleA(nullptr), this);
 }
@@ -67,17 +58,7 @@ TBounds TForm::Scaled(const TBounds& design) const {
   return {Scaled(design.left), Scaled(design.top), Scaled(design.width), Scaled(design.height)};
 }
 
-LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-    form->handle_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-  }
-  auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  return form ? form->HandleMessage(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       // Enter and Esc arrive as IDOK and IDCANCEL when no push button holds the focus: the form has
@@ -99,7 +80,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NEXTDLGCTL:
       // A label's mnemonic arrives this way: first the label, then on to the control after it.
       if (const HWND target = lParam ? reinterpret_cast<HWND>(wParam)
-                                     : GetNextDlgTabItem(handle_, GetFocus(), wParam != 0))
+                                     : GetNextDlgTabItem(window, GetFocus(), wParam != 0))
         FocusControl(target);
       return 0;
     case DM_GETDEFID:
@@ -117,16 +98,16 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         const HWND focus = GetFocus();
-        if (focus && IsChild(handle_, focus)) focusToRestore_ = focus;
-      } else if (!IsIconic(handle_)) {
-        SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(handle_, nullptr, FALSE));
+        if (focus && IsChild(window, focus)) focusToRestore_ = focus;
+      } else if (!IsIconic(window)) {
+        SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(window, nullptr, FALSE));
       }
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcA(handle_, message, wParam, lParam);
+  return DefWindowProcA(window, message, wParam, lParam);
 }
 
 TControl* TForm::FindControl(HWND window) const {

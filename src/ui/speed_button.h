@@ -10,14 +10,14 @@ class TSpeedButton : public TControl {
   TWindowClass WindowClass() const override;
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  template <class T>
+  friend LRESULT CALLBACK ObjectWindowProc(HWND, UINT, WPARAM, LPARAM);
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Paint();
   void SetPressed(bool pressed);
   bool CursorInside(LPARAM lParam) const;
   void Click();
 
-  HWND window_ = nullptr;  // known from the first message on, before Create returns
   HFONT font_ = nullptr;
   bool pressed_ = false;
 };
