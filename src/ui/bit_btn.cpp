@@ -8,8 +8,6 @@ const COLORREF kTransparent = RGB(255, 0, 255);
 
 }  // namespace
 
-TControl::TWindowClass TBitBtn::WindowClass() const { return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0}; }
-
 void TBitBtn::Created() {
   glyph_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), glyphName_, kGlyphSize, 0, kTransparent, IMAGE_BITMAP,
                                 LR_CREATEDIBSECTION);
@@ -18,8 +16,9 @@ void TBitBtn::Created() {
 // The system draws the button's frame and background, themed or not; the button draws its glyph,
 // caption and focus rectangle over them.
 std::optional<LRESULT> TBitBtn::Reflected(UINT message, LPARAM lParam) {
+  if (message != WM_NOTIFY) return std::nullopt;
   const auto& draw = *reinterpret_cast<const NMCUSTOMDRAW*>(lParam);
-  if (message != WM_NOTIFY || draw.hdr.code != NM_CUSTOMDRAW) return std::nullopt;
+  if (draw.hdr.code != NM_CUSTOMDRAW) return std::nullopt;
   if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
   DrawFace(draw);
   return CDRF_SKIPDEFAULT;

@@ -3,11 +3,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "ui/control.h"
+#include "ui/button.h"
 
 // A push button with a picture: a 16 x 16 glyph stands left of the caption, 4 pixels from it, and
 // the pair is centred on the button. Magenta pixels of the glyph are transparent.
-class TBitBtn : public TControl {
+class TBitBtn : public TButton {
  public:
   // The glyph is the bitmap resource of that name.
   explicit TBitBtn(const char* glyphName) : glyphName_(glyphName) {}
@@ -15,7 +15,6 @@ class TBitBtn : public TControl {
   std::optional<LRESULT> Reflected(UINT message, LPARAM lParam) override;
 
  protected:
-  TWindowClass WindowClass() const override;
   void Created() override;
 
  private:
