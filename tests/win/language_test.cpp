@@ -86,6 +86,25 @@ TEST_F(Language, ButtonsSwitchTheLanguageAndTheStatusLine) {
   }
 }
 
+// The captions over the boxes take the width of their text, with their left edges in place.
+TEST_F(Language, LabelsFitTheirNewCaptions) {
+  std::vector<std::string> wide = kSpanish;
+  wide[0] = "A caption far wider than the design one";
+  wide[1] = "x";
+  folder.AddLanguage("es", wide);
+  TRunningApp app(folder);
+  const RECT label1 = app.Bounds(idLabel1);
+  const RECT label2 = app.Bounds(idLabel2);
+  app.Click(idEs);
+  EXPECT_TRUE(WaitUntil([&] { return app.Text(idLabel1) == wide[0]; }));
+  const RECT wider = app.Bounds(idLabel1);
+  const RECT narrower = app.Bounds(idLabel2);
+  EXPECT_EQ(wider.left, label1.left);
+  EXPECT_GT(wider.right - wider.left, 2 * (label1.right - label1.left));
+  EXPECT_EQ(narrower.left, label2.left);
+  EXPECT_LT(narrower.right - narrower.left, (label2.right - label2.left) / 2);
+}
+
 TEST_F(Language, CurrentLanguageButtonReadsTheFileAndWritesTheSettingAgain) {
   TRunningApp app(folder);
   EXPECT_EQ(Captions(app), CaptionsOf(kRussian));
