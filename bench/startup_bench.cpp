@@ -19,27 +19,15 @@ struct TProgram {
   std::vector<double> startMs;
 };
 
-struct TSearch {
-  DWORD processId;
-  const char* windowClass;
-  HWND found;
-};
-
+// The program's visible top-level window of that class, if it has one yet.
 HWND FindVisibleWindow(DWORD processId, const std::string& windowClass) {
-  TSearch search = {processId, windowClass.c_str(), nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) -> BOOL {
-        auto& s = *reinterpret_cast<TSearch*>(lParam);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char name[64] = "";
-        GetClassNameA(window, name, sizeof name);
-        if (owner != s.processId || !IsWindowVisible(window) || lstrcmpA(name, s.windowClass) != 0) return TRUE;
-        s.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window = FindWindowExA(nullptr, nullptr, windowClass.c_str(), nullptr); window;
+       window = FindWindowExA(nullptr, window, windowClass.c_str(), nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == processId && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
 }
 
 double Now() {
