@@ -1,10 +1,19 @@
 #include "ui/text_reader.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
 
 const char kEndOfText = '\x1A';
+
+// The first byte in [begin, end) that ends the line or its text, or end. memchr runs through long
+// lines many times faster than a loop over the bytes; each search stops where the last one found.
+const char* FindLineStop(const char* begin, const char* end) {
+  for (const char stop : {'\n', '\r', kEndOfText})
+    if (const void* found = std::memchr(begin, stop, end - begin)) end = static_cast<const char*>(found);
+  return end;
+}
 
 }  // namespace
 
@@ -22,16 +31,20 @@ int TTextReader::Peek() {
 std::string TTextReader::ReadLine() {
   std::string line;
   bool textEnded = false;
-  for (int c = Peek(); c != kEndOfFile; c = Peek()) {
+  while (Peek() != kEndOfFile) {
+    const char* text = buffer_.data() + position_;
+    const char* stop = FindLineStop(text, buffer_.data() + filled_);
+    if (!textEnded) line.append(text, stop);
+    position_ = stop - buffer_.data();
+    if (position_ == filled_) continue;
     Skip();
-    if (c == '\n') break;
-    if (c == '\r') {
+    if (*stop == '\n') break;
+    if (*stop == '\r') {
       if (Peek() != '\n') continue;  // a lone carriage return is left out
       Skip();
       break;
     }
-    if (c == kEndOfText) textEnded = true;
-    if (!textEnded) line += static_cast<char>(c);
+    textEnded = true;
   }
   return line;
 }
