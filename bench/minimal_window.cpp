@@ -1,6 +1,9 @@
 // The least a Win32 program does to show a window: one class, one empty window, a message loop.
-// The start-up benchmark holds Plotwright's start-up against it.
+// It is built as Plotwright is, with the same manifest (common controls 6, DPI awareness), so it
+// loads the common controls as every program that asks for them does. The start-up benchmark holds
+// Plotwright's start-up against it.
 #include <windows.h>
+#include <commctrl.h>
 
 namespace {
 
@@ -12,6 +15,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  const INITCOMMONCONTROLSEX commonControls = {sizeof commonControls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&commonControls);
   WNDCLASSA windowClass = {};
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
