@@ -20,4 +20,9 @@ std::string TControl::Text() const {
   return text;
 }
 
+void TControl::FocusControl(HWND control) {
+  if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
+  ::SetFocus(control);
+}
+
 void TControl::SetText(const std::string& text) { SetWindowTextA(handle_, text.c_str()); }

@@ -34,8 +34,9 @@ class TControl {
   std::string Text() const;
   virtual void SetText(const std::string& text);
 
-  // The colour of the text, when it is not the system's.
-  std::optional<COLORREF> TextColor() const { return textColor_; }
+  // Gives the keyboard focus to the control as Tab does: an edit box gets its whole text selected.
+  void SetFocus() { FocusControl(handle_); }
+  static void FocusControl(HWND control);
 
   // Runs when the control is clicked (buttons and check boxes).
   std::function<void()> OnClick;
@@ -53,8 +54,6 @@ class TControl {
   virtual TWindowClass WindowClass() const = 0;
   // Called once the window exists and has the form's font.
   virtual void Created() {}
-
-  std::optional<COLORREF> textColor_;
 
  private:
   HWND handle_ = nullptr;

@@ -4,8 +4,3 @@ TControl::TWindowClass TEdit::WindowClass() const {
   const DWORD echo = echo_ == TEcho::Masked ? ES_PASSWORD : 0;
   return {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | echo, WS_EX_CLIENTEDGE};
 }
-
-void TEdit::SetFocus() {
-  ::SetFocus(Handle());
-  SendMessageA(Handle(), EM_SETSEL, 0, -1);
-}

@@ -10,9 +10,6 @@ class TEdit : public TControl {
   TEdit() = default;
   explicit TEdit(TEcho echo) : echo_(echo) {}
 
-  // Gives the keyboard focus to the box with its whole text selected, as tabbing into it does.
-  void SetFocus();
-
  protected:
   TWindowClass WindowClass() const override;
 

@@ -29,12 +29,6 @@ int TextHeight(HFONT font) {
   return metrics.tmHeight;
 }
 
-// Gives the focus to a control as Tab does: an edit box gets its whole text selected.
-void FocusControl(HWND control) {
-  if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
-  SetFocus(control);
-}
-
 }  // namespace
 
 TForm::TForm(const char* className, const std::string& caption, int clientWidth, int clientHeight) {
@@ -81,20 +75,12 @@ LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
       // A label's mnemonic arrives this way: first the label, then on to the control after it.
       if (const HWND target = lParam ? reinterpret_cast<HWND>(wParam)
                                      : GetNextDlgTabItem(window, GetFocus(), wParam != 0))
-        FocusControl(target);
+        TControl::FocusControl(target);
       return 0;
     case DM_GETDEFID:
       // Enter presses the push button that holds the focus, and nothing else.
       if (const int id = FocusedPushButtonId()) return MAKELRESULT(id, DC_HASDEFID);
       return 0;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-      const auto dc = reinterpret_cast<HDC>(wParam);
-      const TControl* control = FindControl(reinterpret_cast<HWND>(lParam));
-      SetTextColor(dc, control && control->TextColor() ? *control->TextColor() : GetSysColor(COLOR_BTNTEXT));
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         const HWND focus = GetFocus();

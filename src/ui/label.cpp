@@ -1,8 +1,7 @@
 #include "ui/label.h"
 
-TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color) : sizing_(sizing), alignment_(alignment) {
-  textColor_ = color;
-}
+TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color)
+    : sizing_(sizing), alignment_(alignment), color_(color) {}
 
 // A fixed label draws its text itself: the system's static wraps a long text onto lines that its
 // height would show in part.
@@ -45,7 +44,7 @@ void TLabel::Draw(const DRAWITEMSTRUCT& item) {
   RECT bounds = item.rcItem;
   const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, textColor_ ? *textColor_ : GetSysColor(COLOR_BTNTEXT));
+  SetTextColor(dc, color_ ? *color_ : GetSysColor(COLOR_BTNTEXT));
   const UINT alignment = alignment_ == TAlignment::Center ? DT_CENTER : DT_LEFT;
   DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
             DT_SINGLELINE | DT_EXPANDTABS | alignment | (item.itemState & ODS_NOACCEL ? DT_HIDEPREFIX : 0));

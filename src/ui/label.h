@@ -26,4 +26,5 @@ class TLabel : public TControl {
 
   TSizing sizing_ = TSizing::AutoSize;
   TAlignment alignment_ = TAlignment::Left;
+  std::optional<COLORREF> color_;  // the system's text colour when empty
 };

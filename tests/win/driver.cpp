@@ -35,6 +35,16 @@ void Require(bool condition, const std::string& what) {
   if (!condition) throw std::runtime_error(what);
 }
 
+// The id of a message box's text, in the system's box and in the program's own.
+const int kBoxTextId = 0xFFFF;
+
+// Presses a button of a modal box or dialog, posted so that the test does not wait on it, and
+// waits until the box has gone.
+void PressAndWaitGone(HWND box, int button) {
+  PostMessageA(box, WM_COMMAND, button, 0);
+  Require(WaitUntil([&] { return !IsWindow(box); }), "the box did not close");
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
@@ -285,15 +295,20 @@ std::pair<int, int> TRunningApp::Selection(int id) {
   return {LOWORD(selection), HIWORD(selection)};
 }
 
+// A file dialog has the same window class; only a message box has the text control.
+HWND TRunningApp::FindBox() const {
+  return FindWindowOfClass("#32770", [](HWND box) { return GetDlgItem(box, kBoxTextId) != nullptr; });
+}
+
 HWND TRunningApp::WaitForBox(DWORD timeoutMs) const {
   HWND box = nullptr;
-  WaitUntil([&] { return (box = FindWindowOfClass("#32770")) != nullptr; }, timeoutMs);
+  WaitUntil([&] { return (box = FindBox()) != nullptr; }, timeoutMs);
   return box;
 }
 
-bool TRunningApp::BoxOpen() const { return FindWindowOfClass("#32770") != nullptr; }
+bool TRunningApp::BoxOpen() const { return FindBox() != nullptr; }
 
-std::string TRunningApp::BoxText(HWND box) { return WindowText(GetDlgItem(box, 0xFFFF)); }
+std::string TRunningApp::BoxText(HWND box) { return WindowText(GetDlgItem(box, kBoxTextId)); }
 
 // Wine's message box keeps an icon control even without an icon: only one that holds an icon counts.
 bool TRunningApp::BoxHasIcon(HWND box) {
@@ -301,10 +316,7 @@ bool TRunningApp::BoxHasIcon(HWND box) {
   return icon && IsWindowVisible(icon) && SendMessageA(icon, STM_GETICON, 0, 0) != 0;
 }
 
-void TRunningApp::CloseBox(HWND box) const {
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  Require(WaitUntil([&] { return !IsWindow(box); }), "the box did not close");
-}
+void TRunningApp::CloseBox(HWND box) const { PressAndWaitGone(box, IDOK); }
 
 namespace {
 
@@ -371,7 +383,4 @@ void TFileDialogWindow::Confirm() const { Press(IDOK); }
 
 void TFileDialogWindow::Cancel() const { Press(IDCANCEL); }
 
-void TFileDialogWindow::Press(int button) const {
-  PostMessageA(handle_, WM_COMMAND, button, 0);
-  Require(WaitUntil([&] { return !IsWindow(handle_); }), "the file dialog did not close");
-}
+void TFileDialogWindow::Press(int button) const { PressAndWaitGone(handle_, button); }

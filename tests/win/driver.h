@@ -118,6 +118,7 @@ class TRunningApp {
   void Sync();
 
  private:
+  HWND FindBox() const;
   // The program's first visible window of the class for which the filter, when given, holds.
   HWND FindWindowOfClass(const char* className, const std::function<bool(HWND)>& matches = {}) const;
 
