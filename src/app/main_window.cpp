@@ -3,7 +3,7 @@
 #include "app/control_ids.h"
 #include "app/settings.h"
 #include "ui/ansi.h"
-#include "ui/file_path.h"
+#include "portable/file_path.h"
 #include "ui/files.h"
 
 TfrmMain* frmMain = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "convert/command_line.h"
-#include "ui/exception.h"
+#include "portable/exception.h"
 #include "ui/files.h"
 #include "ui/message_box.h"
 

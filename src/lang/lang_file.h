@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/lang_table.h"
-#include "ui/text_reader.h"
+#include "portable/text_reader.h"
 
 // A language file: line i + 1 holds entry i of the language table; lines after the eleventh are
 // ignored, and missing lines give empty entries.

@@ -1,6 +1,6 @@
 #include "ui/application.h"
 
-#include "ui/error_text.h"
+#include "portable/error_text.h"
 #include "ui/window_class.h"
 
 TApplication Application;

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ui/application.h"
-#include "ui/exception.h"
+#include "portable/exception.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "ui/exception.h"
+#include "portable/exception.h"
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 

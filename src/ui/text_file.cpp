@@ -1,6 +1,6 @@
 #include "ui/text_file.h"
 
-#include "ui/in_out_error.h"
+#include "portable/in_out_error.h"
 
 TTextFile::TTextFile(const std::string& fileName)
     : handle_(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

@@ -1,4 +1,4 @@
-#include "ui/error_text.h"
+#include "portable/error_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/text_reader.h"
+#include "portable/text_reader.h"
 
 // Reads the bytes as a file would give them; the bytes must outlive the function.
 inline TTextReader::TReadFunction MemoryFile(const std::string& bytes) {

@@ -1,9 +1,9 @@
-#include "ui/text_reader.h"
+#include "portable/text_reader.h"
 
 #include <gtest/gtest.h>
 
 #include "memory_file.h"
-#include "ui/in_out_error.h"
+#include "portable/in_out_error.h"
 
 namespace {
 

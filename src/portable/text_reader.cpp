@@ -1,4 +1,4 @@
-#include "ui/text_reader.h"
+#include "portable/text_reader.h"
 
 #include <cstring>
 #include <utility>

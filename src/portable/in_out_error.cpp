@@ -1,4 +1,4 @@
-#include "ui/in_out_error.h"
+#include "portable/in_out_error.h"
 
 std::string InOutErrorMessage(unsigned long errorNumber) {
   switch (errorNumber) {

@@ -1,4 +1,4 @@
-#include "ui/file_path.h"
+#include "portable/file_path.h"
 
 std::string ExtractFilePath(const std::string& path) {
   const std::string::size_type end = path.find_last_of("\\:");

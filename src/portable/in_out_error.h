@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/exception.h"
+#include "portable/exception.h"
 
 // The run-time library's text for an input or output failure, chosen by the system's error number.
 std::string InOutErrorMessage(unsigned long errorNumber);
