@@ -4,9 +4,15 @@
 #include "ui/application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  Application.Initialize();
-  Application.SetTitle("Plotwright");
-  Application.CreateForm(frmMain);
-  Application.Run();
-  return 0;
+  TApplication Application;
+  // A main window that cannot be made is shown in the error box, and the program ends.
+  return Guarded(
+      [&] {
+        Application.Initialize();
+        Application.SetTitle("Plotwright");
+        Application.CreateForm<TfrmMain>();
+        Application.Run();
+        return 0;
+      },
+      [] { return 1; });
 }

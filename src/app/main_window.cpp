@@ -2,13 +2,20 @@
 
 #include "app/control_ids.h"
 #include "app/settings.h"
-#include "ui/ansi.h"
 #include "portable/file_path.h"
+#include "ui/ansi.h"
 #include "ui/files.h"
 
-TfrmMain* frmMain = nullptr;
-
 TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {
+  OnCreate = [this] { FormCreate(); };
+  btnFindTxt.OnClick = [this] { btnFindTxtClick(); };
+  btnFindGam.OnClick = [this] { btnFindGamClick(); };
+  btnApply.OnClick = [this] { btnApplyClick(); };
+  btnRu.OnClick = [this] { btnRuClick(); };
+  btnEs.OnClick = [this] { btnEsClick(); };
+}
+
+void TfrmMain::CreateControls() {
   struct TDesign {
     TControl& control;
     TControlId id;
@@ -40,13 +47,6 @@ TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {
   dlgOpen.DefaultExt = "txt";
   dlgSave.Filter = AnsiFromWide(L"Файл VXR-игр (*.gam)|*.gam");
   dlgSave.DefaultExt = "gam";
-
-  OnCreate = [this] { FormCreate(); };
-  btnFindTxt.OnClick = [this] { btnFindTxtClick(); };
-  btnFindGam.OnClick = [this] { btnFindGamClick(); };
-  btnApply.OnClick = [this] { btnApplyClick(); };
-  btnRu.OnClick = [this] { btnRuClick(); };
-  btnEs.OnClick = [this] { btnEsClick(); };
 }
 
 void TfrmMain::FormCreate() {

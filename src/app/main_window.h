@@ -21,6 +21,9 @@ class TfrmMain : public TForm {
  public:
   TfrmMain();
 
+ protected:
+  void CreateControls() override;
+
  private:
   // Controls, created from the design table in main_window.cpp.
   TLabel lbErr{TLabel::TSizing::Fixed, TLabel::TAlignment::Center, RGB(255, 0, 0)};
@@ -36,8 +39,8 @@ class TfrmMain : public TForm {
   TBitBtn btnApply{"APPLY"};  // glyph: the check mark of res/pictures.py
   TSpeedButton btnRu;
   TSpeedButton btnEs;
-  TOpenDialog dlgOpen;
-  TSaveDialog dlgSave;
+  TOpenDialog dlgOpen{*this};
+  TSaveDialog dlgSave{*this};
 
   std::optional<TIniFile> iniFile;  // created at start-up
   std::string progDir;              // the executable's folder, ending with a backslash
@@ -62,5 +65,3 @@ class TfrmMain : public TForm {
   std::string ConverterPath() const { return progDir + "plotc.exe"; }
   void SetStatus(const std::string& text) { lbErr.SetText(text); }
 };
-
-extern TfrmMain* frmMain;

@@ -4,7 +4,6 @@
 #include "convert/command_line.h"
 #include "portable/exception.h"
 #include "ui/files.h"
-#include "ui/message_box.h"
 
 namespace {
 

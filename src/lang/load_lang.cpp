@@ -2,7 +2,6 @@
 #include "app/settings.h"
 #include "lang/lang_file.h"
 #include "ui/files.h"
-#include "ui/message_box.h"
 #include "ui/text_file.h"
 
 namespace {

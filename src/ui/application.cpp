@@ -1,13 +1,6 @@
 #include "ui/application.h"
 
-#include "portable/error_text.h"
-#include "ui/window_class.h"
-
-TApplication Application;
-
 namespace {
-
-const char kClassName[] = "TApplication";
 
 bool IsMinimizeCommand(WORD showCommand) {
   return showCommand == SW_MINIMIZE || showCommand == SW_SHOWMINIMIZED || showCommand == SW_SHOWMINNOACTIVE ||
@@ -16,22 +9,17 @@ bool IsMinimizeCommand(WORD showCommand) {
 
 }  // namespace
 
-// The main form is a tool window, which the taskbar leaves out. This zero-sized window, owner of
-// every form, is the program's one taskbar and task-switcher entry: minimising it hides the windows
-// it owns and restoring it shows them again.
-void TApplication::Initialize() {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
-  RegisterWindowClass(kClassName, WindowProc, nullptr, LoadIconA(instance, MAKEINTRESOURCEA(1)));
-  handle_ = CreateWindowExA(0, kClassName, title_.c_str(),
-                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                            nullptr, instance, nullptr);
-  SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+TApplication::TApplication() {
+  SetErrorBox([this](const std::string& text) { ShowException(text); });
 }
+
+TApplication::~TApplication() { SetErrorBox(nullptr); }
+
+void TApplication::Initialize() { taskbar_.Create(title_); }
 
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  SetWindowTextA(handle_, title_.c_str());
+  SetWindowTextA(Handle(), title_.c_str());
 }
 
 void TApplication::Run() {
@@ -41,7 +29,7 @@ void TApplication::Run() {
   STARTUPINFOA startup;
   GetStartupInfoA(&startup);
   if ((startup.dwFlags & STARTF_USESHOWWINDOW) && IsMinimizeCommand(startup.wShowWindow))
-    ShowWindow(handle_, SW_MINIMIZE);
+    ShowWindow(Handle(), SW_MINIMIZE);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageA(mainForm, &message)) continue;
@@ -50,31 +38,7 @@ void TApplication::Run() {
   }
 }
 
-void TApplication::HandleEvent(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ShowException(error);
-  }
-}
-
-void TApplication::ShowException(const std::exception& error) {
-  const std::string text = WithFullStop(error.what());
+// The system's error box: the error icon, one OK button, modal on the main form.
+void TApplication::ShowException(const std::string& text) const {
   MessageBoxA(MainFormHandle(), text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
-}
-
-LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFOCUS: {
-      // Chosen on the taskbar: hand the activation on to the window the user last worked in.
-      const HWND popup = GetLastActivePopup(window);
-      const HWND target = popup != window ? popup : Application.MainFormHandle();
-      if (target && IsWindowVisible(target) && IsWindowEnabled(target)) SetActiveWindow(target);
-      return 0;
-    }
-    case WM_CLOSE:
-      if (const HWND mainForm = Application.MainFormHandle()) PostMessageA(mainForm, WM_CLOSE, 0, 0);
-      return 0;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
 }

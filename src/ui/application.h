@@ -2,47 +2,46 @@
 
 #include <windows.h>
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "ui/form.h"
+#include "ui/guard.h"
+#include "ui/taskbar_window.h"
 
 // The application object: its title captions the taskbar entry and every message and error box;
-// it owns the main form, runs the message loop, and is the one place where an exception raised by
-// an event handler stops and is shown.
+// it owns the main form, runs the message loop, and shows in its error box whatever exception the
+// guard catches while it exists.
 class TApplication {
  public:
-  // Creates the hidden-in-plain-sight window that stands for the program on the taskbar.
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Creates the taskbar entry.
   void Initialize();
   void SetTitle(const std::string& title);
   const std::string& Title() const { return title_; }
-  HWND Handle() const { return handle_; }
+  HWND Handle() const { return taskbar_.Handle(); }
 
-  // Creates the main form and runs its OnCreate handler before the form is first shown.
+  // Creates the main form and runs its OnCreate handler before the form is first shown. An
+  // exception raised by OnCreate is shown and ends the handler; the form is still shown.
   template <class TFormClass>
-  void CreateForm(TFormClass*& form) {
-    auto created = std::make_unique<TFormClass>();
-    form = created.get();
-    mainForm_ = std::move(created);
-    if (mainForm_->OnCreate) HandleEvent(mainForm_->OnCreate);
+  void CreateForm() {
+    mainForm_ = std::make_unique<TFormClass>();
+    mainForm_->Create(*this);
+    if (mainForm_->OnCreate) RunGuarded(mainForm_->OnCreate);
   }
   HWND MainFormHandle() const { return mainForm_ ? mainForm_->Handle() : nullptr; }
 
   // Shows the main form and delivers messages until it is closed.
   void Run();
 
-  // Runs an event handler; an exception it raises ends the handler and is shown in the error box.
-  void HandleEvent(const std::function<void()>& handler);
-  void ShowException(const std::exception& error);
-
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void ShowException(const std::string& text) const;
 
-  HWND handle_ = nullptr;
+  TTaskbarWindow taskbar_{*this};
   std::string title_;
   std::unique_ptr<TForm> mainForm_;
 };
-
-extern TApplication Application;

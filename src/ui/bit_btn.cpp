@@ -1,5 +1,7 @@
 #include "ui/bit_btn.h"
 
+#include "ui/text_extent.h"
+
 namespace {
 
 const int kGlyphSize = 16;
@@ -11,6 +13,7 @@ const COLORREF kTransparent = RGB(255, 0, 255);
 void TBitBtn::Created() {
   glyph_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), glyphName_, kGlyphSize, 0, kTransparent, IMAGE_BITMAP,
                                 LR_CREATEDIBSECTION);
+  if (!glyph_) RaiseLastError(std::string("Cannot load the picture ") + glyphName_);
 }
 
 // The system draws the button's frame and background, themed or not; the button draws its glyph,
@@ -28,17 +31,17 @@ void TBitBtn::DrawFace(const NMCUSTOMDRAW& draw) {
   const HDC dc = draw.hdc;
   const RECT& face = draw.rc;
   const std::string caption = Text();
-  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
   // Underlines and the focus rectangle may be hidden until the keyboard is used.
   const LRESULT cues = SendMessageA(Handle(), WM_QUERYUISTATE, 0, 0);
   const UINT textFormat = DT_SINGLELINE | DT_VCENTER | (cues & UISF_HIDEACCEL ? DT_HIDEPREFIX : 0);
-  RECT text = {0, 0, 0, 0};
-  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, textFormat | DT_CALCRECT);
+  const int textWidth = TextExtent(font, caption, textFormat).cx;
   const int spacing = caption.empty() ? 0 : kSpacing;
-  const int left = face.left + (face.right - face.left - (kGlyphSize + spacing + text.right)) / 2;
+  const int left = face.left + (face.right - face.left - (kGlyphSize + spacing + textWidth)) / 2;
   ImageList_Draw(glyph_, 0, dc, left, face.top + (face.bottom - face.top - kGlyphSize) / 2, ILD_TRANSPARENT);
 
-  text = {left + kGlyphSize + spacing, face.top, face.right, face.bottom};
+  RECT text = {left + kGlyphSize + spacing, face.top, face.right, face.bottom};
+  const HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, textFormat);

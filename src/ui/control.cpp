@@ -5,18 +5,16 @@
 void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& text) {
   const TWindowClass windowClass = WindowClass();
   const TBounds scaled = form.Scaled(bounds);
-  handle_ = CreateWindowExA(windowClass.exStyle, windowClass.name, text.c_str(),
-                            WS_CHILD | WS_VISIBLE | windowClass.style, scaled.left, scaled.top, scaled.width,
-                            scaled.height, form.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleA(nullptr), this);
-  SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
+  CreateControl({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | windowClass.style, windowClass.exStyle,
+                 scaled.left, scaled.top, scaled.width, scaled.height, form.Handle(), id});
+  SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
   Created();
 }
 
 std::string TControl::Text() const {
-  std::string text(GetWindowTextLengthA(handle_), '\0');
-  text.resize(GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()) + 1));
+  std::string text(GetWindowTextLengthA(Handle()), '\0');
+  text.resize(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()) + 1));
   return text;
 }
 
@@ -25,4 +23,4 @@ void TControl::FocusControl(HWND control) {
   ::SetFocus(control);
 }
 
-void TControl::SetText(const std::string& text) { SetWindowTextA(handle_, text.c_str()); }
+void TControl::SetText(const std::string& text) { SetWindowTextA(Handle(), text.c_str()); }

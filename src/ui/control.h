@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/window.h"
+
 class TForm;
 
 // Position and size of a control in the form's client area, in pixels.
@@ -16,26 +18,20 @@ struct TBounds {
   int height;
 };
 
-// A control is a real child window of its form: its window text is its caption, so that screen
-// readers and test programs read it as the user sees it. The object does not own the window; the
-// form's window destroys its children.
-class TControl {
+// A control is a real child window of its form, of the standard window class for what it is: its
+// window text is its caption, so that screen readers and test programs read it as the user sees
+// it. The form's window destroys its children.
+class TControl : public TWindow {
  public:
-  TControl() = default;
-  TControl(const TControl&) = delete;
-  TControl& operator=(const TControl&) = delete;
-  virtual ~TControl() = default;
-
   // Creates the window at the design bounds, scaled to the form's font; the form's tab order
-  // follows the order of creation.
+  // follows the order of creation. Raises Exception when the window cannot be made.
   void Create(TForm& form, int id, TBounds bounds, const std::string& text);
 
-  HWND Handle() const { return handle_; }
   std::string Text() const;
   virtual void SetText(const std::string& text);
 
   // Gives the keyboard focus to the control as Tab does: an edit box gets its whole text selected.
-  void SetFocus() { FocusControl(handle_); }
+  void SetFocus() { FocusControl(Handle()); }
   static void FocusControl(HWND control);
 
   // Runs when the control is clicked (buttons and check boxes).
@@ -54,7 +50,4 @@ class TControl {
   virtual TWindowClass WindowClass() const = 0;
   // Called once the window exists and has the form's font.
   virtual void Created() {}
-
- private:
-  HWND handle_ = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ui/application.h"
 #include "portable/exception.h"
+#include "ui/guard.h"
 
 namespace {
 
@@ -28,9 +28,13 @@ void PlaceOnScreen(HWND dialog) {
 // The hook lives in a child dialog of the file dialog; once the file dialog has laid itself out,
 // and before it is shown, the hook moves it to its place.
 UINT_PTR CALLBACK PlacementHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
-  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
-    PlaceOnScreen(GetParent(child));
-  return 0;
+  return Guarded(
+      [&]() -> UINT_PTR {
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
+          PlaceOnScreen(GetParent(child));
+        return 0;
+      },
+      []() -> UINT_PTR { return 0; });
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ bool TFileDialog::Execute() {
 
   OPENFILENAMEA dialog = {};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = Application.MainFormHandle();
+  dialog.hwndOwner = owner_.Handle();
   dialog.lpstrFilter = filter.c_str();
   dialog.nFilterIndex = filterIndex_;
   dialog.lpstrFile = fileName;

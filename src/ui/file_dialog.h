@@ -5,7 +5,9 @@
 
 #include <string>
 
-// The system's file dialog, modal on the main form. It has the system's own title, no initial
+#include "ui/window.h"
+
+// The system's file dialog, modal on its owner window. It has the system's own title, no initial
 // folder, a hidden read-only box and a sizable frame, and it leaves the current folder changed to
 // the chosen one. It opens centred across the screen with its top edge at a third of the height
 // left free, and pre-filled with the last path chosen in it and the filter selected at that choice;
@@ -29,9 +31,10 @@ class TFileDialog {
 
  protected:
   using TShowFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
-  explicit TFileDialog(TShowFunction show) : show_(show) {}
+  TFileDialog(const TWindow& owner, TShowFunction show) : owner_(owner), show_(show) {}
 
  private:
+  const TWindow& owner_;
   TShowFunction show_;
   std::string fileName_;
   DWORD filterIndex_ = 1;  // counted from 1
@@ -40,11 +43,11 @@ class TFileDialog {
 // Accepts any name, even one in a folder that does not exist.
 class TOpenDialog : public TFileDialog {
  public:
-  TOpenDialog() : TFileDialog(GetOpenFileNameA) {}
+  explicit TOpenDialog(const TWindow& owner) : TFileDialog(owner, GetOpenFileNameA) {}
 };
 
 // Takes an existing file without asking whether to replace it.
 class TSaveDialog : public TFileDialog {
  public:
-  TSaveDialog() : TFileDialog(GetSaveFileNameA) {}
+  explicit TSaveDialog(const TWindow& owner) : TFileDialog(owner, GetSaveFileNameA) {}
 };

@@ -1,50 +1,51 @@
 #include "ui/form.h"
 
+#include <utility>
+
 #include "ui/application.h"
 #include "ui/control.h"
-#include "ui/window_class.h"
+#include "ui/message_box.h"
+#include "ui/text_extent.h"
 
 namespace {
 
 const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 const DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
 const int kDesignTextHeight = 13;
+const char kFontFace[] = "MS Sans Serif";
 
 // MS Sans Serif at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
 HFONT CreateFormFont() {
   const HDC screen = GetDC(nullptr);
   const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
   ReleaseDC(nullptr, screen);
-  return CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
-}
-
-int TextHeight(HFONT font) {
-  const HDC screen = GetDC(nullptr);
-  const HGDIOBJ oldFont = SelectObject(screen, font);
-  TEXTMETRICA metrics;
-  GetTextMetricsA(screen, &metrics);
-  SelectObject(screen, oldFont);
-  ReleaseDC(nullptr, screen);
-  return metrics.tmHeight;
+  const HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontFace);
+  if (!font) RaiseLastError(std::string("Cannot create the font ") + kFontFace);
+  return font;
 }
 
 }  // namespace
 
-TForm::TForm(const char* className, const std::string& caption, int clientWidth, int clientHeight) {
-  RegisterWindowClass(className, ObjectWindowProc<TForm>, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+TForm::TForm(const char* className, std::string caption, int clientWidth, int clientHeight)
+    : className_(className), caption_(std::move(caption)), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
+
+void TForm::Create(const TApplication& application) {
+  application_ = &application;
   // One font for the form and all its controls.
   font_ = CreateFormFont();
   textHeight_ = TextHeight(font_);
-  RECT frame = {0, 0, Scaled(clientWidth), Scaled(clientHeight)};
+  RECT frame = {0, 0, Scaled(clientWidth_), Scaled(clientHeight_)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  // Owned by the application's window, which holds the program's one taskbar entry.
-  handle_ = CreateWindowExA(kExStyle, className, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                  frame.right - frame.left, frame.bottom - frame.top, Application.Handle(), nullptr,
-                  GetModuleHandleA(nullptr), this);
+  CreateHandle({className_, caption_.c_str(), kStyle, kExStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                frame.bottom - frame.top, application.Handle(), 0},
+               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  CreateControls();
 }
 
 void TForm::AddControl(TControl& control) { controls_.push_back(&control); }
+
+void TForm::ShowMessage(const std::string& text) const { ::ShowMessage(Handle(), application_->Title(), text); }
 
 int TForm::Scaled(int design) const { return MulDiv(design, textHeight_, kDesignTextHeight); }
 
@@ -52,14 +53,14 @@ TBounds TForm::Scaled(const TBounds& design) const {
   return {Scaled(design.left), Scaled(design.top), Scaled(design.width), Scaled(design.height)};
 }
 
-LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       // Enter and Esc arrive as IDOK and IDCANCEL when no push button holds the focus: the form has
       // no default and no cancel button, so they press nothing.
       if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
         TControl* control = FindControl(reinterpret_cast<HWND>(lParam));
-        if (control && control->OnClick) Application.HandleEvent(control->OnClick);
+        if (control && control->OnClick) control->OnClick();
       }
       return 0;
     case WM_DRAWITEM:
@@ -74,7 +75,7 @@ LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_NEXTDLGCTL:
       // A label's mnemonic arrives this way: first the label, then on to the control after it.
       if (const HWND target = lParam ? reinterpret_cast<HWND>(wParam)
-                                     : GetNextDlgTabItem(window, GetFocus(), wParam != 0))
+                                     : GetNextDlgTabItem(Handle(), GetFocus(), wParam != 0))
         TControl::FocusControl(target);
       return 0;
     case DM_GETDEFID:
@@ -84,16 +85,16 @@ LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         const HWND focus = GetFocus();
-        if (focus && IsChild(window, focus)) focusToRestore_ = focus;
-      } else if (!IsIconic(window)) {
-        SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(window, nullptr, FALSE));
+        if (focus && IsChild(Handle(), focus)) focusToRestore_ = focus;
+      } else if (!IsIconic(Handle())) {
+        SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
       }
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefaultMessage(message, wParam, lParam);
 }
 
 TControl* TForm::FindControl(HWND window) const {
@@ -104,7 +105,7 @@ TControl* TForm::FindControl(HWND window) const {
 
 int TForm::FocusedPushButtonId() const {
   const HWND focus = GetFocus();
-  if (!focus || !IsChild(handle_, focus)) return 0;
+  if (!focus || !IsChild(Handle(), focus)) return 0;
   const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
   return code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON) ? GetDlgCtrlID(focus) : 0;
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/window.h"
+
+class TApplication;
 class TControl;
 struct TBounds;
 
@@ -15,15 +18,14 @@ struct TBounds;
 //
 // Its design numbers are for a text height of 13 pixels, that of its font at 96 dots per inch:
 // where the font is taller, the client area and every control grow by the same ratio.
-class TForm {
+class TForm : public TWindow {
  public:
   // The client size is the design size, before scaling.
-  TForm(const char* className, const std::string& caption, int clientWidth, int clientHeight);
-  TForm(const TForm&) = delete;
-  TForm& operator=(const TForm&) = delete;
-  virtual ~TForm() = default;
+  TForm(const char* className, std::string caption, int clientWidth, int clientHeight);
 
-  HWND Handle() const { return handle_; }
+  // Creates the window, owned by the application's taskbar entry, and then its controls.
+  void Create(const TApplication& application);
+
   HFONT Font() const { return font_; }
   // Design bounds scaled to the font.
   TBounds Scaled(const TBounds& design) const;
@@ -34,15 +36,24 @@ class TForm {
   // Called by each control once its window exists.
   void AddControl(TControl& control);
 
+  // A message box titled with the application's title, modal on this form.
+  void ShowMessage(const std::string& text) const;
+
+ protected:
+  // Creates the form's controls, once its window exists.
+  virtual void CreateControls() {}
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  private:
-  template <class T>
-  friend LRESULT CALLBACK ObjectWindowProc(HWND, UINT, WPARAM, LPARAM);
-  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   TControl* FindControl(HWND window) const;
   int FocusedPushButtonId() const;
   int Scaled(int design) const;
 
-  HWND handle_ = nullptr;
+  const char* className_;
+  std::string caption_;
+  int clientWidth_;
+  int clientHeight_;
+  const TApplication* application_ = nullptr;
   HFONT font_ = nullptr;
   int textHeight_ = 0;  // of the font, in pixels
   HWND focusToRestore_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/label.h"
 
+#include "ui/text_extent.h"
+
 TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color)
     : sizing_(sizing), alignment_(alignment), color_(color) {}
 
@@ -22,13 +24,8 @@ void TLabel::FitToText() {
   if (sizing_ != TSizing::AutoSize) return;
   std::string text = Text();
   if (text.empty() || text == "&") text += ' ';
-  const HDC dc = GetDC(Handle());
-  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
-  RECT extent = {0, 0, 0, 0};
-  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_EXPANDTABS);
-  SelectObject(dc, oldFont);
-  ReleaseDC(Handle(), dc);
-  SetWindowPos(Handle(), nullptr, 0, 0, extent.right, extent.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE extent = TextExtent(reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)), text, DT_EXPANDTABS);
+  SetWindowPos(Handle(), nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::optional<LRESULT> TLabel::Reflected(UINT message, LPARAM lParam) {
