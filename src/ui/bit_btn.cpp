@@ -18,7 +18,7 @@ void TBitBtn::Created() {
 
 // The system draws the button's frame and background, themed or not; the button draws its glyph,
 // caption and focus rectangle over them.
-std::optional<LRESULT> TBitBtn::Reflected(UINT message, LPARAM lParam) {
+std::optional<LRESULT> TBitBtn::Reflected(UINT message, WPARAM, LPARAM lParam) {
   if (message != WM_NOTIFY) return std::nullopt;
   const auto& draw = *reinterpret_cast<const NMCUSTOMDRAW*>(lParam);
   if (draw.hdr.code != NM_CUSTOMDRAW) return std::nullopt;

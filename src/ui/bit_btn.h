@@ -12,7 +12,7 @@ class TBitBtn : public TButton {
   // The glyph is the bitmap resource of that name.
   explicit TBitBtn(const char* glyphName) : glyphName_(glyphName) {}
 
-  std::optional<LRESULT> Reflected(UINT message, LPARAM lParam) override;
+  std::optional<LRESULT> Reflected(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   void Created() override;

@@ -37,9 +37,11 @@ class TControl : public TWindow {
   // Runs when the control is clicked (buttons and check boxes).
   std::function<void()> OnClick;
 
-  // A message that the form received about this control (WM_DRAWITEM, WM_NOTIFY): the control's
-  // answer, or nothing to leave it to the form.
-  virtual std::optional<LRESULT> Reflected(UINT /*message*/, LPARAM /*lParam*/) { return std::nullopt; }
+  // A message that the form received about this control (WM_CTLCOLORSTATIC, WM_NOTIFY): the
+  // control's answer, or nothing to leave it to the form.
+  virtual std::optional<LRESULT> Reflected(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {
+    return std::nullopt;
+  }
 
  protected:
   struct TWindowClass {

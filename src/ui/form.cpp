@@ -63,13 +63,13 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (control && control->OnClick) control->OnClick();
       }
       return 0;
-    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
     case WM_NOTIFY: {
       // Passed on to the control they are about.
-      const HWND source = message == WM_DRAWITEM ? reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem
-                                                 : reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+      const HWND source = message == WM_CTLCOLORSTATIC ? reinterpret_cast<HWND>(lParam)
+                                                       : reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
       if (TControl* control = FindControl(source))
-        if (const std::optional<LRESULT> result = control->Reflected(message, lParam)) return *result;
+        if (const std::optional<LRESULT> result = control->Reflected(message, wParam, lParam)) return *result;
       break;
     }
     case WM_NEXTDLGCTL:

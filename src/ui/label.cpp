@@ -5,10 +5,12 @@
 TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color)
     : sizing_(sizing), alignment_(alignment), color_(color) {}
 
-// A fixed label draws its text itself: the system's static wraps a long text onto lines that its
-// height would show in part.
+// Screen readers know a static of a text style as static text. The system's static wraps a long
+// text onto lines that a fixed height would show in part; centring the image keeps a text on one
+// line, which DrawText cuts at both edges when it is centred and too long.
 TControl::TWindowClass TLabel::WindowClass() const {
-  return {"STATIC", static_cast<DWORD>(sizing_ == TSizing::Fixed ? SS_OWNERDRAW : SS_LEFT), 0};
+  const DWORD alignment = alignment_ == TAlignment::Center ? SS_CENTER : SS_LEFT;
+  return {"STATIC", alignment | (sizing_ == TSizing::Fixed ? SS_CENTERIMAGE : 0), 0};
 }
 
 void TLabel::Created() { FitToText(); }
@@ -28,22 +30,11 @@ void TLabel::FitToText() {
   SetWindowPos(Handle(), nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::optional<LRESULT> TLabel::Reflected(UINT message, LPARAM lParam) {
-  if (message != WM_DRAWITEM) return std::nullopt;
-  Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-  return TRUE;
-}
-
-void TLabel::Draw(const DRAWITEMSTRUCT& item) {
-  const HDC dc = item.hDC;
-  FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-  const std::string text = Text();
-  RECT bounds = item.rcItem;
-  const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, color_ ? *color_ : GetSysColor(COLOR_BTNTEXT));
-  const UINT alignment = alignment_ == TAlignment::Center ? DT_CENTER : DT_LEFT;
-  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
-            DT_SINGLELINE | DT_EXPANDTABS | alignment | (item.itemState & ODS_NOACCEL ? DT_HIDEPREFIX : 0));
-  SelectObject(dc, oldFont);
+// The static draws itself in the colours that its form gives it here.
+std::optional<LRESULT> TLabel::Reflected(UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_CTLCOLORSTATIC || !color_) return std::nullopt;
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  SetTextColor(dc, *color_);
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }

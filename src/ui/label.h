@@ -4,7 +4,7 @@
 
 // A static text. "&" in it marks the next letter as the mnemonic of the control after it, and "&&"
 // shows one "&". An auto-sized label takes the size of its text with its left and top edges kept;
-// a fixed one shows one line, cut off at its edges.
+// a fixed one shows one line, centred in its height and cut off at its edges.
 class TLabel : public TControl {
  public:
   enum class TSizing { AutoSize, Fixed };
@@ -14,7 +14,7 @@ class TLabel : public TControl {
   TLabel(TSizing sizing, TAlignment alignment, COLORREF color);
 
   void SetText(const std::string& text) override;
-  std::optional<LRESULT> Reflected(UINT message, LPARAM lParam) override;
+  std::optional<LRESULT> Reflected(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   TWindowClass WindowClass() const override;
@@ -22,7 +22,6 @@ class TLabel : public TControl {
 
  private:
   void FitToText();
-  void Draw(const DRAWITEMSTRUCT& item);
 
   TSizing sizing_ = TSizing::AutoSize;
   TAlignment alignment_ = TAlignment::Left;
