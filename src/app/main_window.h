@@ -26,7 +26,7 @@ class TfrmMain : public TForm {
 
  private:
   // Controls, created from the design table in main_window.cpp.
-  TLabel lbErr{TLabel::TSizing::Fixed, TLabel::TAlignment::Center, RGB(255, 0, 0)};
+  TLabel lbErr{TLabel::TSizing::Fixed, TLabel::TAlignment::Center, RGB(255, 0, 0), TLabel::TLive::Polite};
   TLabel Label1;
   TEdit edtTxt;
   TLabel Label2;

@@ -2,8 +2,8 @@
 
 #include "ui/text_extent.h"
 
-TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color)
-    : sizing_(sizing), alignment_(alignment), color_(color) {}
+TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color, TLive live)
+    : sizing_(sizing), alignment_(alignment), color_(color), live_(live) {}
 
 // Screen readers know a static of a text style as static text. The system's static wraps a long
 // text onto lines that a fixed height would show in part; centring the image keeps a text on one
@@ -16,8 +16,10 @@ TControl::TWindowClass TLabel::WindowClass() const {
 void TLabel::Created() { FitToText(); }
 
 void TLabel::SetText(const std::string& text) {
+  if (text == Text()) return;
   TControl::SetText(text);
   FitToText();
+  if (live_ == TLive::Polite) liveRegion_.Changed(Handle());
 }
 
 // An auto-sized label keeps its left and top edges and takes the size of its text; an empty text

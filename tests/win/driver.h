@@ -76,6 +76,7 @@ class TRunningApp {
   TRunningApp(const TRunningApp&) = delete;
   TRunningApp& operator=(const TRunningApp&) = delete;
 
+  DWORD ProcessId() const { return process_.dwProcessId; }
   // The visible main window, once it is shown.
   HWND MainWindow();
   // Whether the main window is shown now.

@@ -1,0 +1,51 @@
+#include "ui/live_region.h"
+
+#include <oleacc.h>
+
+namespace {
+
+// Active Accessibility's annotation service and its live-setting property, with the value of a
+// polite region.
+const CLSID kAccPropServices = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+const IID kIAccPropServices = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+const GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+const LONG kPolite = 1;
+
+template <class TFunction>
+TFunction* Function(HMODULE module, const char* name) {
+  // A function pointer of any type converts to this one and back without a warning.
+  return reinterpret_cast<TFunction*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// COM is loaded here, not imported: most runs never set the status line, and its start-up would
+// cost every run. Without COM or without the service the window stays unmarked.
+IAccPropServices* CreateAnnotationService() {
+  const HMODULE com = LoadLibraryA("ole32.dll");
+  if (!com) return nullptr;
+  const auto coInitializeEx = Function<decltype(CoInitializeEx)>(com, "CoInitializeEx");
+  const auto coCreateInstance = Function<decltype(CoCreateInstance)>(com, "CoCreateInstance");
+  if (!coInitializeEx || !coCreateInstance) return nullptr;
+  // The file dialogs need the thread in a single-threaded apartment too; a thread that is in one
+  // already keeps it.
+  coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  void* services = nullptr;
+  if (FAILED(coCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices, &services)))
+    return nullptr;
+  return static_cast<IAccPropServices*>(services);
+}
+
+}  // namespace
+
+void TLiveRegion::Changed(HWND window) {
+  if (!marked_) {
+    marked_ = true;
+    services_ = CreateAnnotationService();
+    if (services_) {
+      VARIANT polite = {};
+      polite.vt = VT_I4;
+      polite.lVal = kPolite;
+      services_->SetHwndProp(window, OBJID_CLIENT, CHILDID_SELF, kLiveSettingProperty, polite);
+    }
+  }
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, CHILDID_SELF);
+}
