@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the program's two pictures, drawn here as text, into the folder given:
+"""Writes the program's pictures, drawn here as text, into the folder given:
 
-  apply.bmp       the conversion button's glyph: 16 x 16, 24-bit, a green check mark shaded in
+  apply16.bmp     the conversion button's glyph: 16 x 16, 24-bit, a green check mark shaded in
                   black and grey on magenta, the colour the button leaves transparent;
+  apply24.bmp     the same mark drawn at 24 x 24 and 32 x 32, for screens set to 150 % and 200 %,
+  apply32.bmp     where the button grows with its font: a crisp picture, where stretching the
+                  small one would blur it. In 4-bit colour, which holds the mark's four colours in
+                  a sixth of the bytes, so that the exe keeps to its size;
   plotwright.ico  the application icon: one 32 x 32, 24-bit image with no transparent pixel.
 """
 import struct
@@ -18,7 +22,7 @@ GLYPH_COLOURS = {
     "S": (128, 128, 128),  # grey edge, towards the light
     "K": (0, 0, 0),        # black edge, in the shadow
 }
-GLYPH = [
+GLYPH_16 = [
     "................",
     "................",
     "................",
@@ -35,6 +39,67 @@ GLYPH = [
     ".....KK.........",
     "................",
     "................",
+]
+
+GLYPH_24 = [
+    "........................",
+    "........................",
+    "........................",
+    "........................",
+    "...................SS...",
+    "..................SGGS..",
+    ".................SGGGK..",
+    "................SGGGK...",
+    "...............SGGGK....",
+    "..............SGGGK.....",
+    ".............SGGGK......",
+    "..SS........SGGGK.......",
+    ".SGGS......SGGGK........",
+    ".KGGGS....SGGGK.........",
+    "..KGGGS..SGGGK..........",
+    "...KGGGSSGGGK...........",
+    "....KGGGGGGK............",
+    ".....KGGGGK.............",
+    "......KGGK..............",
+    ".......KK...............",
+    "........................",
+    "........................",
+    "........................",
+    "........................",
+]
+GLYPH_32 = [
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "..........................SSS...",
+    ".........................SGGGS..",
+    "........................SGGGGK..",
+    ".......................SGGGGK...",
+    "......................SGGGGK....",
+    ".....................SGGGGK.....",
+    "....................SGGGGK......",
+    "...................SGGGGK.......",
+    "..................SGGGGK........",
+    "...SSS...........SGGGGK.........",
+    "..SGGGS.........SGGGGK..........",
+    "..KGGGGS.......SGGGGK...........",
+    "...KGGGGS.....SGGGGK............",
+    "....KGGGGS...SGGGGK.............",
+    ".....KGGGGS.SGGGGK..............",
+    "......KGGGGSGGGGK...............",
+    ".......KGGGGGGGK................",
+    "........KGGGGGK.................",
+    ".........KGGGK..................",
+    "..........KKK...................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
 ]
 
 # The icon: a sheet of source text on a blue tile, and the orange arrow that turns it into a game.
@@ -93,13 +158,32 @@ def pixel_rows(picture, colours, size):
     return b"".join(rows)
 
 
-def info_header(width, height, image_size):
-    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, image_size, 2835, 2835, 0, 0)
+def indexed_pixel_rows(picture, colours, size):
+    """The picture's rows as 4-bit DIB rows of indices into the colours: bottom row first, two
+    pixels a byte, padded to 4 bytes."""
+    assert len(picture) == size and all(len(row) == size for row in picture), "picture is not square"
+    row_pixels = (size * 4 + 31) // 32 * 8
+    index = {c: i for i, c in enumerate(colours)}
+    rows = []
+    for row in reversed(picture):
+        indices = [index[c] for c in row] + [0] * (row_pixels - size)
+        rows.append(bytes(high << 4 | low for high, low in zip(indices[0::2], indices[1::2])))
+    return b"".join(rows)
 
 
-def bitmap_file(picture, colours, size):
-    pixels = pixel_rows(picture, colours, size)
-    header = info_header(size, size, len(pixels))
+def info_header(width, height, image_size, bits=24, colours_used=0):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, image_size, 2835, 2835, colours_used,
+                       colours_used)
+
+
+def bitmap_file(picture, colours, size, bits):
+    if bits == 24:
+        pixels = pixel_rows(picture, colours, size)
+        header = info_header(size, size, len(pixels))
+    else:
+        pixels = indexed_pixel_rows(picture, colours, size)
+        palette = b"".join(bytes(reversed(colour)) + b"\0" for colour in colours.values())
+        header = info_header(size, size, len(pixels), 4, len(colours)) + palette
     offset = 14 + len(header)
     return struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset) + header + pixels
 
@@ -118,7 +202,8 @@ def icon_file(picture, colours, size):
 def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
-    (folder / "apply.bmp").write_bytes(bitmap_file(GLYPH, GLYPH_COLOURS, 16))
+    for glyph, size, bits in ((GLYPH_16, 16, 24), (GLYPH_24, 24, 4), (GLYPH_32, 32, 4)):
+        (folder / f"apply{size}.bmp").write_bytes(bitmap_file(glyph, GLYPH_COLOURS, size, bits))
     (folder / "plotwright.ico").write_bytes(icon_file(ICON, ICON_COLOURS, 32))
 
 

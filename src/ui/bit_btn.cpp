@@ -1,19 +1,38 @@
 #include "ui/bit_btn.h"
 
+#include <cstdlib>
+
+#include "ui/form.h"
 #include "ui/text_extent.h"
 
 namespace {
 
-const int kGlyphSize = 16;
-const int kSpacing = 4;  // between the glyph and the caption
+const int kGlyphSizes[] = {16, 24, 32};  // of the pictures; the first at the design's text height
+const int kSpacing = 4;
 const COLORREF kTransparent = RGB(255, 0, 255);
+
+int NearestGlyphSize(int size) {
+  int nearest = kGlyphSizes[0];
+  for (const int glyphSize : kGlyphSizes)
+    if (std::abs(glyphSize - size) < std::abs(nearest - size)) nearest = glyphSize;
+  return nearest;
+}
 
 }  // namespace
 
 void TBitBtn::Created() {
-  glyph_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), glyphName_, kGlyphSize, 0, kTransparent, IMAGE_BITMAP,
-                                LR_CREATEDIBSECTION);
-  if (!glyph_) RaiseLastError(std::string("Cannot load the picture ") + glyphName_);
+  const int textHeight = TextHeight(reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
+  glyphSize_ = NearestGlyphSize(MulDiv(kGlyphSizes[0], textHeight, kDesignTextHeight));
+  spacing_ = MulDiv(kSpacing, textHeight, kDesignTextHeight);
+  const std::string name = glyphName_ + std::to_string(glyphSize_);
+  const auto picture = static_cast<HBITMAP>(
+      LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!picture) RaiseLastError("Cannot load the picture " + name);
+  // The image list holds the picture in 24-bit colour whatever the depth it is stored in.
+  glyph_ = ImageList_Create(glyphSize_, glyphSize_, ILC_COLOR24 | ILC_MASK, 1, 0);
+  const bool added = glyph_ && ImageList_AddMasked(glyph_, picture, kTransparent) >= 0;
+  DeleteObject(picture);
+  if (!added) RaiseLastError("Cannot load the picture " + name);
 }
 
 // The system draws the button's frame and background, themed or not; the button draws its glyph,
@@ -36,11 +55,11 @@ void TBitBtn::DrawFace(const NMCUSTOMDRAW& draw) {
   const LRESULT cues = SendMessageA(Handle(), WM_QUERYUISTATE, 0, 0);
   const UINT textFormat = DT_SINGLELINE | DT_VCENTER | (cues & UISF_HIDEACCEL ? DT_HIDEPREFIX : 0);
   const int textWidth = TextExtent(font, caption, textFormat).cx;
-  const int spacing = caption.empty() ? 0 : kSpacing;
-  const int left = face.left + (face.right - face.left - (kGlyphSize + spacing + textWidth)) / 2;
-  ImageList_Draw(glyph_, 0, dc, left, face.top + (face.bottom - face.top - kGlyphSize) / 2, ILD_TRANSPARENT);
+  const int spacing = caption.empty() ? 0 : spacing_;
+  const int left = face.left + (face.right - face.left - (glyphSize_ + spacing + textWidth)) / 2;
+  ImageList_Draw(glyph_, 0, dc, left, face.top + (face.bottom - face.top - glyphSize_) / 2, ILD_TRANSPARENT);
 
-  RECT text = {left + kGlyphSize + spacing, face.top, face.right, face.bottom};
+  RECT text = {left + glyphSize_ + spacing, face.top, face.right, face.bottom};
   const HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));

@@ -5,11 +5,14 @@
 
 #include "ui/button.h"
 
-// A push button with a picture: a 16 x 16 glyph stands left of the caption, 4 pixels from it, and
-// the pair is centred on the button. Magenta pixels of the glyph are transparent.
+// A push button with a picture: a glyph stands left of the caption, 4 pixels from it, and the pair
+// is centred on the button. The glyph is 16 x 16 at the design's text height and grows with the
+// button's font, as the gap does; magenta pixels of the glyph are transparent.
 class TBitBtn : public TButton {
  public:
-  // The glyph is the bitmap resource of that name.
+  // The glyph is drawn in sizes of 16, 24 and 32 pixels, the bitmap resources of that name
+  // followed by the size ("APPLY16"); the button shows the one nearest to its scaled size, as it
+  // is drawn, since a stretched picture blurs.
   explicit TBitBtn(const char* glyphName) : glyphName_(glyphName) {}
 
   std::optional<LRESULT> Reflected(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -22,4 +25,6 @@ class TBitBtn : public TButton {
 
   const char* glyphName_;
   HIMAGELIST glyph_ = nullptr;
+  int glyphSize_ = 0;
+  int spacing_ = 0;  // between the glyph and the caption
 };

@@ -11,7 +11,6 @@ namespace {
 
 const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 const DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
-const int kDesignTextHeight = 13;
 const char kFontFace[] = "MS Sans Serif";
 
 // MS Sans Serif at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.

@@ -12,6 +12,9 @@ class TApplication;
 class TControl;
 struct TBounds;
 
+// The text height for which design numbers are given: that of the form's font at 96 dots per inch.
+inline constexpr int kDesignTextHeight = 13;
+
 // A top-level window holding controls: a tool window of fixed size, with a narrow caption and a
 // close box only. It dispatches its controls' clicks to their handlers, walks them with Tab like
 // a dialog, and gives the focus back to the control that last held it when it is activated again.

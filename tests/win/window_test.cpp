@@ -272,26 +272,33 @@ TEST(Resources, IconGlyphAndManifest) {
   ASSERT_GT(image.size(), maskSize);
   EXPECT_EQ(image.substr(image.size() - maskSize), std::string(maskSize, '\0'));
 
-  const auto glyph = static_cast<HBITMAP>(LoadImageA(exe, "APPLY", IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  ASSERT_NE(glyph, nullptr);
-  DIBSECTION dib;
-  ASSERT_TRUE(GetObjectA(glyph, sizeof dib, &dib));
-  EXPECT_EQ(dib.dsBm.bmWidth, 16);
-  EXPECT_EQ(dib.dsBm.bmHeight, 16);
-  EXPECT_EQ(dib.dsBm.bmBitsPixel, 24);
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, glyph);
-  EXPECT_EQ(GetPixel(dc, 0, 0), kMagenta) << "the transparent colour around the mark";
-  bool green = false;
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const COLORREF pixel = GetPixel(dc, x, y);
-      green = green || (GetGValue(pixel) > 2 * GetRValue(pixel) && GetGValue(pixel) > 2 * GetBValue(pixel));
+  // The glyph in each size that the button may take; the design's one in 24-bit colour.
+  for (const int size : {16, 24, 32}) {
+    SCOPED_TRACE(size);
+    const std::string name = "APPLY" + std::to_string(size);
+    const auto glyph = static_cast<HBITMAP>(LoadImageA(exe, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    ASSERT_NE(glyph, nullptr);
+    DIBSECTION dib;
+    ASSERT_TRUE(GetObjectA(glyph, sizeof dib, &dib));
+    EXPECT_EQ(dib.dsBm.bmWidth, size);
+    EXPECT_EQ(dib.dsBm.bmHeight, size);
+    if (size == 16) {
+      EXPECT_EQ(dib.dsBm.bmBitsPixel, 24);
     }
-  EXPECT_TRUE(green);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  DeleteObject(glyph);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, glyph);
+    EXPECT_EQ(GetPixel(dc, 0, 0), kMagenta) << "the transparent colour around the mark";
+    bool green = false;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const COLORREF pixel = GetPixel(dc, x, y);
+        green = green || (GetGValue(pixel) > 2 * GetRValue(pixel) && GetGValue(pixel) > 2 * GetBValue(pixel));
+      }
+    EXPECT_TRUE(green);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(glyph);
+  }
 
   const std::string manifest = bytes(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
   for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", "level=\"asInvoker\"",
