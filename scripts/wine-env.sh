@@ -63,3 +63,15 @@ prepare_wine() {
 }
 
 TEST_PREFIX="$PLOTWRIGHT_ROOT/build/wineprefix"
+
+# Makes, once, a test prefix like the standard one whose screen has another setting of dots per
+# inch (the standard prefix stays at 96): prepare_dpi_wine DPI. Wine reads the setting when it
+# starts a program.
+prepare_dpi_wine() {
+  prepare_wine "$PLOTWRIGHT_ROOT/build/wineprefix-$1dpi" desktop
+  if [ ! -f "$WINEPREFIX/.plotwright-dpi" ]; then
+    run_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    "$WINESERVER" -w
+    touch "$WINEPREFIX/.plotwright-dpi"
+  fi
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/control_ids.h"
+#include "design.h"
 #include "driver.h"
 
 namespace {
@@ -77,21 +78,9 @@ TEST_F(Window, HasAToolWindowFrameAndTheDesignGeometry) {
             WS_CAPTION | WS_SYSMENU);
   RECT client;
   GetClientRect(main, &client);
-  EXPECT_EQ(client.right, 420);
-  EXPECT_EQ(client.bottom, 160);
-
-  // The labels' sizes are those of their design texts; the speed buttons reach 2 pixels below
-  // the client area.
-  const struct {
-    int id, left, top, width, height;
-  } design[] = {
-      {idErr, 0, 5, 417, 17},         {idLabel1, 24, 24, 88, 13},  {idTxt, 24, 40, 289, 21},
-      {idFindTxt, 320, 40, 75, 20},   {idLabel2, 24, 64, 60, 13},  {idGam, 24, 80, 289, 21},
-      {idFindGam, 320, 80, 75, 20},   {idLabel3, 24, 104, 41, 13}, {idPass, 24, 120, 137, 21},
-      {idUnicode, 176, 122, 137, 17}, {idApply, 320, 112, 73, 30}, {idRu, 0, 144, 22, 18},
-      {idEs, 24, 144, 22, 18},
-  };
-  for (const auto& control : design)
+  EXPECT_EQ(client.right, kDesignClientWidth);
+  EXPECT_EQ(client.bottom, kDesignClientHeight);
+  for (const TDesignBounds& control : kDesign)
     ExpectBounds(app.Bounds(control.id), control.left, control.top, control.width, control.height, control.id);
 
   app.SaveScreenshot("screenshot.bmp");  // in the build folder, for a look at the window

@@ -1,0 +1,219 @@
+// The window on a screen set to more dots per inch, as low-vision users set it (150 % is 144, 200 %
+// is 192): everything grows with the window's font, by the ratio of its text height to the
+// design's 13 pixels, and nothing is cut or overlaps. CTest runs this program in a Wine prefix of
+// each setting, which PLOTWRIGHT_DPI names; without it, at 96.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/control_ids.h"
+#include "design.h"
+#include "driver.h"
+
+namespace {
+
+using TPixels = std::vector<std::vector<COLORREF>>;
+
+int ExpectedDpi() {
+  const char* dpi = std::getenv("PLOTWRIGHT_DPI");
+  return dpi ? std::atoi(dpi) : 96;
+}
+
+// The program's font at this screen's setting, MS Sans Serif at 8 points, for measuring texts.
+class TWindowFont {
+ public:
+  TWindowFont() : screen_(GetDC(nullptr)) {
+    font_ = CreateFontA(-MulDiv(8, GetDeviceCaps(screen_, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    oldFont_ = SelectObject(screen_, font_);
+  }
+  ~TWindowFont() {
+    SelectObject(screen_, oldFont_);
+    DeleteObject(font_);
+    ReleaseDC(nullptr, screen_);
+  }
+  TWindowFont(const TWindowFont&) = delete;
+  TWindowFont& operator=(const TWindowFont&) = delete;
+
+  int TextHeight() const {
+    TEXTMETRICA metrics;
+    GetTextMetricsA(screen_, &metrics);
+    return metrics.tmHeight;
+  }
+  // A design number scaled as the window scales it.
+  int Scaled(int design) const { return MulDiv(design, TextHeight(), kDesignTextHeight); }
+  // The size of the text as a control shows it, an "&" marking a mnemonic.
+  SIZE Extent(const std::string& text) const {
+    RECT extent = {0, 0, 0, 0};
+    DrawTextA(screen_, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_EXPANDTABS);
+    return {extent.right, extent.bottom};
+  }
+
+ private:
+  HDC screen_;
+  HFONT font_;
+  HGDIOBJ oldFont_;
+};
+
+// A bitmap resource of the exe, as rows of pixels top down.
+TPixels Picture(const std::string& name) {
+  const HMODULE exe = LoadLibraryExA("plotwright.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const auto bitmap = static_cast<HBITMAP>(LoadImageA(exe, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  TPixels pixels;
+  BITMAP info;
+  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    pixels.assign(info.bmHeight, std::vector<COLORREF>(info.bmWidth));
+    for (int y = 0; y < info.bmHeight; ++y)
+      for (int x = 0; x < info.bmWidth; ++x) pixels[y][x] = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+  }
+  FreeLibrary(exe);
+  return pixels;
+}
+
+// The first pixel of the colour, row by row from the top, within the columns [left, right).
+std::optional<POINT> Find(const TPixels& pixels, COLORREF colour, int left = 0, int right = INT_MAX) {
+  for (int y = 0; y < static_cast<int>(pixels.size()); ++y)
+    for (int x = left; x < std::min<int>(right, pixels[y].size()); ++x)
+      if (pixels[y][x] == colour) return POINT{x, y};
+  return std::nullopt;
+}
+
+// The columns [first, last] that hold the colour within the rectangle.
+std::pair<int, int> ColumnsOf(const TPixels& pixels, COLORREF colour, const RECT& area) {
+  std::pair<int, int> columns = {INT_MAX, -1};
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+      if (pixels[y][x] == colour) columns = {std::min(columns.first, x), std::max(columns.second, x)};
+  return columns;
+}
+
+const COLORREF kMagenta = RGB(255, 0, 255);
+const COLORREF kGreen = RGB(0, 176, 0);  // the mark's own colour, in no other part of the window
+const int kGlyphSizes[] = {16, 24, 32};
+
+bool IsLabel(int id) { return id == idLabel1 || id == idLabel2 || id == idLabel3; }
+
+class Scaling : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Else Wine gives this program every window's place scaled back to 96 dots per inch.
+    SetProcessDPIAware();
+  }
+
+  // The shipped languages and no converter, so that the status line shows its red text.
+  Scaling() : folder("scaling") { folder.AddShippedLanguages(); }
+
+  TProgramFolder folder;
+};
+
+TEST_F(Scaling, ClientAreaAndEveryControlGrowWithTheFont) {
+  const HDC screen = GetDC(nullptr);
+  ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), ExpectedDpi()) << "the prefix does not have its setting";
+  ReleaseDC(nullptr, screen);
+  const TWindowFont font;
+  TRunningApp app(folder);
+  const HWND main = app.MainWindow();
+  RECT client;
+  GetClientRect(main, &client);
+  EXPECT_EQ(client.right, font.Scaled(kDesignClientWidth));
+  EXPECT_EQ(client.bottom, font.Scaled(kDesignClientHeight));
+
+  std::vector<RECT> placed;
+  for (const TDesignBounds& design : kDesign) {
+    SCOPED_TRACE("control " + std::to_string(design.id));
+    const RECT bounds = app.Bounds(design.id);
+    EXPECT_EQ(bounds.left, font.Scaled(design.left));
+    EXPECT_EQ(bounds.top, font.Scaled(design.top));
+    // A label takes the size of its text in the window's font.
+    const SIZE size = IsLabel(design.id) ? font.Extent(app.Text(design.id))
+                                         : SIZE{font.Scaled(design.width), font.Scaled(design.height)};
+    EXPECT_EQ(bounds.right - bounds.left, size.cx);
+    EXPECT_EQ(bounds.bottom - bounds.top, size.cy);
+    EXPECT_LE(bounds.right, client.right) << "cut at the right";
+    // The speed buttons' lowest pixels lie below the client area by design.
+    if (design.id != idRu && design.id != idEs) {
+      EXPECT_LE(bounds.bottom, client.bottom) << "cut at the bottom";
+    }
+    for (const RECT& other : placed) {
+      RECT overlap;
+      EXPECT_FALSE(IntersectRect(&overlap, &bounds, &other)) << "overlaps a control before it";
+    }
+    placed.push_back(bounds);
+  }
+  app.SaveScreenshot("window-" + std::to_string(ExpectedDpi()) + "dpi.bmp");  // for the README
+}
+
+// The texts of both shipped languages, and the texts that never change.
+TEST_F(Scaling, EveryCaptionFitsItsControl) {
+  const TWindowFont font;
+  const SIZE edge = {GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE)};
+  TRunningApp app(folder);
+  for (const int language : {idEs, idRu}) {
+    SCOPED_TRACE(language == idEs ? "es" : "ru");
+    const std::string before = app.Text(idLabel1);
+    app.Click(language);
+    ASSERT_TRUE(WaitUntil([&] { return app.Text(idLabel1) != before; }));
+    for (const int id : {idLabel1, idLabel2, idLabel3, idFindTxt, idFindGam, idApply, idUnicode, idRu, idEs}) {
+      SCOPED_TRACE("control " + std::to_string(id));
+      const RECT bounds = app.Bounds(id);
+      SIZE room = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+      // Inside a button's frame; beside a check box's box and the gap after it.
+      if (!IsLabel(id)) room = {room.cx - 2 * edge.cx, room.cy - 2 * edge.cy};
+      if (id == idUnicode) room.cx -= GetSystemMetrics(SM_CXMENUCHECK) + font.Scaled(4);
+      const SIZE text = font.Extent(app.Text(id));
+      EXPECT_LE(text.cx, room.cx);
+      EXPECT_LE(text.cy, room.cy);
+    }
+  }
+}
+
+// The glyph is the picture drawn at the size nearest to 16 pixels scaled, shown pixel for pixel,
+// with the scaled gap before the caption; the pair is centred on the button.
+TEST_F(Scaling, GlyphIsTheCrispPictureOfItsScaledSizeBesideTheCaption) {
+  const TWindowFont font;
+  const int scaled = font.Scaled(kGlyphSizes[0]);
+  const int size = *std::min_element(std::begin(kGlyphSizes), std::end(kGlyphSizes),
+                                     [&](int a, int b) { return std::abs(a - scaled) < std::abs(b - scaled); });
+  const TPixels picture = Picture("APPLY" + std::to_string(size));
+  ASSERT_EQ(picture.size(), static_cast<std::size_t>(size));
+  const std::optional<POINT> markInPicture = Find(picture, kGreen);
+  ASSERT_TRUE(markInPicture);
+
+  TRunningApp app(folder);
+  TPixels button;
+  std::optional<POINT> mark;
+  ASSERT_TRUE(WaitUntil([&] { return (mark = Find(button = app.Pixels(idApply), kGreen)).has_value(); }));
+  const POINT glyph = {mark->x - markInPicture->x, mark->y - markInPicture->y};
+  const int width = static_cast<int>(button.front().size());
+  const int height = static_cast<int>(button.size());
+  ASSERT_TRUE(glyph.x >= 0 && glyph.y >= 0 && glyph.x + size <= width && glyph.y + size <= height) << "cut";
+  int differing = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (picture[y][x] != kMagenta && picture[y][x] != button[glyph.y + y][glyph.x + x]) ++differing;
+  EXPECT_EQ(differing, 0) << "the glyph is not the " << size << "-pixel picture as it stands";
+  EXPECT_LE(std::abs(glyph.y - (height - size) / 2), 1) << "not centred in the height";
+
+  // The caption's pixels, inside the button's frame, right of the glyph.
+  const int frame = 3;
+  const auto [textLeft, textRight] =
+      ColumnsOf(button, GetSysColor(COLOR_BTNTEXT), {glyph.x + size, frame, width - frame, height - frame});
+  ASSERT_GE(textRight, textLeft) << "no caption";
+  const int gap = font.Scaled(4);
+  EXPECT_GE(textLeft - (glyph.x + size), gap);
+  EXPECT_LE(textLeft - (glyph.x + size), gap + 2);
+  EXPECT_LE(std::abs(glyph.x - (width - 1 - textRight)), 3) << "glyph and caption not centred";
+}
+
+}  // namespace
