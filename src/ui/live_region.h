@@ -9,8 +9,8 @@ struct IAccPropServices;
 class TLiveRegion {
  public:
   // Tells screen readers that the window's text has changed. The first time, marks the window as
-  // a polite live region where the system offers that (Wine has no such service): the event is
-  // raised either way.
+  // a polite live region where the system offers that (Wine's annotation service does not take
+  // the mark): the event is raised either way.
   void Changed(HWND window);
 
  private:
