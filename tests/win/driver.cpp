@@ -4,13 +4,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "portable/file_path.h"
+#include "ui/files.h"
+
 namespace {
 
-std::string TestFolder() {
-  char path[MAX_PATH];
-  std::string folder(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
-  return folder.substr(0, folder.find_last_of('\\') + 1);
-}
+// The test program's folder, where the build put the program and its files beside it.
+std::string TestFolder() { return ExtractFilePath(ModuleFileName()); }
 
 void DeleteTree(const std::string& folder) {
   WIN32_FIND_DATAA found;
@@ -54,14 +54,6 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     Sleep(20);
   }
   return true;
-}
-
-std::string Ansi(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-  std::string ansi(length, '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(), length, nullptr, nullptr);
-  return ansi;
 }
 
 std::string WindowText(HWND window) {

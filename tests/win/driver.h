@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/ansi.h"
+
 // Polls the condition until it holds or the deadline passes; true when it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
 // ANSI text, in the system's code page, of a text written in the test's source.
-std::string Ansi(const std::wstring& text);
+inline std::string Ansi(const std::wstring& text) { return AnsiFromWide(text); }
 
 // A fresh program folder under the test's own folder, holding a copy of plotwright.exe.
 class TProgramFolder {
