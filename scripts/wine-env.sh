@@ -1,18 +1,41 @@
 # Sourced by ./run, ./test and scripts/wine-run: one Wine set-up for the project, kept under build/.
-# Wine here runs 64-bit Windows programs only, through wine64 itself (the wrappers pick the 32-bit
-# loader, which this kernel cannot run).
+# Windows programs run through wine64 itself. Some kernels here cannot run 32-bit programs: there
+# the wrappers, which pick the 32-bit loader once it is installed, fail. Where the kernel can,
+# scripts/install-deps installs that loader (wine32), and the prefixes get a 32-bit half, in which
+# the shipped 32-bit exe runs too.
 
 PLOTWRIGHT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 WINE=/usr/lib/wine/wine64
+WINE32=/usr/lib/wine/wine
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 LOCPATH_DIR="$PLOTWRIGHT_ROOT/build/locale"
 
-# Runs a Windows program. Wine takes the ANSI code page from the Unix locale, which must exist:
-# ru_RU gives code page 1251, while Wine's own messages stay English.
-run_wine() {
-  env -u LC_ALL -u LANGUAGE LOCPATH="$LOCPATH_DIR" LANG=ru_RU.UTF-8 LC_MESSAGES=en_US.UTF-8 "$WINE" "$@"
+# Runs a command in the locale of the ANSI code page that PLOTWRIGHT_CODE_PAGE asks for: 1251, the
+# program's users', unless given. Wine takes the code page from the Unix locale, which must exist:
+# ru_RU gives 1251 and en_US 1252, while Wine's own messages stay English.
+in_wine_locale() {
+  local lang
+  case "${PLOTWRIGHT_CODE_PAGE:-1251}" in
+    1251) lang=ru_RU.UTF-8 ;;
+    1252) lang=en_US.UTF-8 ;;
+    *) echo "No locale gives code page $PLOTWRIGHT_CODE_PAGE." >&2; return 2 ;;
+  esac
+  env -u LC_ALL -u LANGUAGE LOCPATH="$LOCPATH_DIR" LANG="$lang" LC_MESSAGES=en_US.UTF-8 "$@"
+}
+
+# Runs a Windows program: a 64-bit one, which may start 32-bit ones where Wine runs them.
+run_wine() { in_wine_locale "$WINE" "$@"; }
+# Runs a 32-bit Windows program, as the wine command does once wine32 is installed.
+run_wine32() { in_wine_locale "$WINE32" "$@"; }
+
+# Whether Wine here runs 32-bit programs: the kernel does, and wine32 is installed.
+wine_runs_32bit() { [ -x "$WINE32" ] && "$PLOTWRIGHT_ROOT/scripts/runs-32bit" >/dev/null; }
+# Why it does not, in a few words.
+why_no_32bit() {
+  "$PLOTWRIGHT_ROOT/scripts/runs-32bit" || return 0
+  echo "wine32 is not installed; scripts/install-deps installs it"
 }
 
 display_works() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
@@ -37,23 +60,31 @@ stop_wine() { "$WINESERVER" -k 2>/dev/null || true; }
 
 # Makes the locales and the prefix once: prepare_wine PREFIX [desktop]. With "desktop" every
 # window opens inside a virtual desktop, which spares the tests Wine's two-second wait for a window
-# manager each time a window is hidden.
+# manager each time a window is hidden. Where Wine runs 32-bit programs, the prefix is made by the
+# 32-bit loader, which gives it the 32-bit half (syswow64) that a 32-bit program needs; a prefix
+# made without it, before wine32 was installed, is made again.
 prepare_wine() {
   export WINEPREFIX="$1"
+  local kind=win64 ready="$1/.plotwright-ready"
+  wine_runs_32bit && kind=wow64
   mkdir -p "$LOCPATH_DIR"
   (
     flock 9
     [ -d "$LOCPATH_DIR/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$LOCPATH_DIR/ru_RU.UTF-8"
     [ -d "$LOCPATH_DIR/en_US.UTF-8" ] || localedef -i en_US -f UTF-8 "$LOCPATH_DIR/en_US.UTF-8"
-    if [ ! -f "$WINEPREFIX/.plotwright-ready" ]; then
-      run_wine wineboot -i >/dev/null 2>&1
+    if [ -f "$ready" ] && [ "$kind" = wow64 ] && [ "$(cat "$ready")" != wow64 ]; then
+      "$WINESERVER" -k 2>/dev/null || true
+      rm -rf "$WINEPREFIX"
+    fi
+    if [ ! -f "$ready" ]; then
+      if [ "$kind" = wow64 ]; then run_wine32 wineboot -i; else run_wine wineboot -i; fi >/dev/null 2>&1
       run_wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
       if [ "${2:-}" = desktop ]; then
         run_wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         run_wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
       fi
       "$WINESERVER" -w
-      touch "$WINEPREFIX/.plotwright-ready"
+      echo "$kind" >"$ready"
     fi
     # Wine as Debian installs it looks for its own fonts (MS Sans Serif, Tahoma, Marlett...) under a
     # path with ".." in it, which it cannot open, and falls back to other faces with other metrics.

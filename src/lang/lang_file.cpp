@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "portable/file_path.h"
+
 TLangTable ReadLangTable(TTextReader& reader) {
   TLangTable::TEntries entries;
   for (std::string& entry : entries) entry = reader.ReadLine();
@@ -10,8 +12,9 @@ TLangTable ReadLangTable(TTextReader& reader) {
 }
 
 bool IsPlainLangCode(const std::string& code) {
+  if (HasWildcard(code)) return false;
   for (const char c : code)
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:|").find(c) != std::string_view::npos)
       return false;
   return true;
 }

@@ -28,10 +28,13 @@ class TApplication {
   // Creates the main form and runs its OnCreate handler before the form is first shown. An
   // exception raised by OnCreate is shown and ends the handler; the form is still shown.
   template <class TFormClass>
-  void CreateForm() {
-    mainForm_ = std::make_unique<TFormClass>();
-    mainForm_->Create(*this);
-    if (mainForm_->OnCreate) RunGuarded(mainForm_->OnCreate);
+  TFormClass& CreateForm() {
+    auto form = std::make_unique<TFormClass>();
+    TFormClass& created = *form;
+    mainForm_ = std::move(form);
+    created.Create(*this);
+    if (created.OnCreate) RunGuarded(created.OnCreate);
+    return created;
   }
   HWND MainFormHandle() const { return mainForm_ ? mainForm_->Handle() : nullptr; }
 

@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include "portable/file_path.h"
+
 bool FileExists(const std::string& path) {
-  if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
+  if (path.empty() || HasWildcard(path)) return false;
   WIN32_FIND_DATAA found;
   const HANDLE search = FindFirstFileA(path.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;

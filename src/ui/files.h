@@ -3,7 +3,7 @@
 #include <string>
 
 // True when the system finds a file, not a folder, by this name. An empty name, or one with a
-// wildcard (which would let the search match some other file), never exists.
+// wildcard of the search (which could match some other file, see HasWildcard), never exists.
 bool FileExists(const std::string& path);
 
 // The full path of the running executable.

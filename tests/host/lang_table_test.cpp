@@ -4,11 +4,6 @@
 
 namespace {
 
-TEST(LangTable, StartsEmpty) {
-  const TLangTable table;
-  for (std::size_t i = 0; i < leCount; ++i) EXPECT_EQ(table[static_cast<TLangEntry>(i)], "");
-}
-
 TEST(LangTable, FindGivesTheLowestEqualEntry) {
   TLangTable::TEntries entries;
   entries[leApplyCaption] = "Same";

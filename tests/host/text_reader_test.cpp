@@ -40,9 +40,22 @@ TEST(TextReader, SplitsLinesByTheRunTimeLibrarysRules) {
           << "buffer " << bufferSize << ", bytes " << testing::PrintToString(c.bytes.substr(0, 40));
 }
 
-TEST(TextReader, ReadFailureLeavesTheReader) {
-  TTextReader reader([](char*, std::size_t) -> std::size_t { throw EInOutError(32); });
-  EXPECT_THROW(reader.ReadLine(), EInOutError);
+// A read that fails on a later refill, after part of a line has arrived, ends the line's reading:
+// the part that arrived is given to nobody.
+TEST(TextReader, ReadFailureAfterAPartialLineKeepsNothingOfIt) {
+  const std::string bytes = "first\r\npart of the second";
+  std::size_t refills = 0;
+  TTextReader reader(
+      [&, file = MemoryFile(bytes)](char* buffer, std::size_t size) mutable {
+        if (++refills > 2) throw EInOutError(32);
+        return file(buffer, size);
+      },
+      8);
+  EXPECT_EQ(reader.ReadLine(), "first");
+  std::string line = "untouched";
+  EXPECT_THROW(line = reader.ReadLine(), EInOutError);
+  EXPECT_EQ(line, "untouched");
+  EXPECT_EQ(refills, 3u) << "the failure did not come after part of the second line";
 }
 
 TEST(InOutError, TextFollowsTheErrorNumber) {

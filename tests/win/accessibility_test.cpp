@@ -150,7 +150,8 @@ bool ModuleLoaded(const TRunningApp& app, const char* name) {
   const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, app.ProcessId());
   HMODULE modules[256];
   DWORD size = 0;
-  EnumProcessModules(process, modules, sizeof modules, &size);
+  // All of them, those of a 32-bit program too.
+  EnumProcessModulesEx(process, modules, sizeof modules, &size, LIST_MODULES_ALL);
   bool loaded = false;
   for (DWORD i = 0; i < size / sizeof(HMODULE) && i < std::size(modules); ++i) {
     char moduleName[MAX_PATH] = "";

@@ -11,6 +11,10 @@ const std::vector<std::string> kLanguage = {
     "No converter", "Put it beside the program", "No source", "No output", "Started",
 };
 
+// A test that no converter started waits this long for its log: a converter started by mistake
+// writes it within about 0.4 s of the press.
+const DWORD kConverterStartMs = 3000;
+
 // The program folder's name has spaces: the converter's path must still reach it as one argument.
 class Conversion : public testing::Test {
  protected:
@@ -86,6 +90,14 @@ TEST_F(Conversion, ConverterReceivesEachInputAsOneArgument) {
     EXPECT_EQ(Convert(app, source, c.output, c.password, c.unicode), c.arguments) << c.output << " " << c.password;
 }
 
+// The prefix that lifts the path-length limit makes a path like any other, passed on as typed.
+TEST_F(Conversion, LongPathPrefixedSourceIsConverted) {
+  const std::string source = "\\\\?\\" + folder.PathOf("my story.txt");
+  TRunningApp app(folder);
+  EXPECT_EQ(Convert(app, source, "out.gam", "secret", false),
+            (std::vector<std::string>{folder.PathOf("plotc.exe"), source, "out.gam", "psecret"}));
+}
+
 TEST_F(Conversion, PasswordBoxIsLeftAsTypedWhenTheDefaultIsPassed) {
   TRunningApp app(folder);
   Convert(app, folder.PathOf("my story.txt"), "out.gam", "", false);
@@ -102,8 +114,15 @@ TEST_F(Conversion, DefaultPasswordComesFromTheSettingsFile) {
 }
 
 TEST_F(Conversion, MissingSourceIsReportedAndFocused) {
-  const std::string missingSources[] = {"", folder.PathOf("a folder"), folder.PathOf("*.txt"),
-                                        folder.PathOf("my stor?.txt"), folder.PathOf("no such.txt")};
+  // The wildcards would let the system's search find "my story.txt": a ? after the prefix that
+  // lifts the path-length limit is one of them.
+  const std::string missingSources[] = {"",
+                                        folder.PathOf("a folder"),
+                                        folder.PathOf("*.txt"),
+                                        folder.PathOf("my stor?.txt"),
+                                        folder.PathOf("my stor>.txt"),
+                                        "\\\\?\\" + folder.PathOf("my stor?.txt"),
+                                        folder.PathOf("no such.txt")};
   TRunningApp app(folder);
   app.SetText(idGam, "out.gam");
   for (const std::string& source : missingSources) {
@@ -111,13 +130,13 @@ TEST_F(Conversion, MissingSourceIsReportedAndFocused) {
     app.Click(idApply);
     const HWND box = app.WaitForBox();
     ASSERT_NE(box, nullptr) << source;
-    EXPECT_EQ(TRunningApp::BoxText(box), "No source");
+    EXPECT_EQ(TRunningApp::BoxText(box), "No source") << source;
     EXPECT_FALSE(TRunningApp::BoxHasIcon(box));
     app.CloseBox(box);
     EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idTxt); })) << source;
     EXPECT_EQ(app.Selection(idTxt), std::make_pair(0, static_cast<int>(source.size()))) << source;
   }
-  EXPECT_EQ(folder.ReadFile("plotc.log"), "");  // the converter never started
+  EXPECT_EQ(folder.ConverterArguments(kConverterStartMs), std::vector<std::string>{});  // it never started
 }
 
 TEST_F(Conversion, EmptyOutputIsReportedAndFocused) {
@@ -129,7 +148,7 @@ TEST_F(Conversion, EmptyOutputIsReportedAndFocused) {
   EXPECT_EQ(TRunningApp::BoxText(box), "No output");
   app.CloseBox(box);
   EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idGam); }));
-  EXPECT_EQ(folder.ReadFile("plotc.log"), "");
+  EXPECT_EQ(folder.ConverterArguments(kConverterStartMs), std::vector<std::string>{});
 }
 
 TEST_F(Conversion, MissingConverterIsReportedBeforeTheInputsAreExamined) {

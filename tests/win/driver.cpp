@@ -4,13 +4,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "portable/file_path.h"
+#include "ui/files.h"
+
 namespace {
 
-std::string TestFolder() {
-  char path[MAX_PATH];
-  std::string folder(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
-  return folder.substr(0, folder.find_last_of('\\') + 1);
-}
+// The test program's folder, where the build put the program and its files beside it.
+std::string TestFolder() { return ExtractFilePath(ModuleFileName()); }
 
 void DeleteTree(const std::string& folder) {
   WIN32_FIND_DATAA found;
@@ -56,14 +56,6 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
   return true;
 }
 
-std::string Ansi(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-  std::string ansi(length, '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), ansi.data(), length, nullptr, nullptr);
-  return ansi;
-}
-
 std::string WindowText(HWND window) {
   char text[4096];
   DWORD_PTR length = 0;
@@ -77,13 +69,19 @@ void SetWindowTextOf(HWND window, const std::string& text) {
   SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
 }
 
+std::string ProgramUnderTest() {
+  char path[MAX_PATH];
+  const DWORD length = GetEnvironmentVariableA("PLOTWRIGHT_EXE", path, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::string(path, length) : TestFolder() + "plotwright.exe";
+}
+
 TProgramFolder::TProgramFolder(const std::string& name) : path_(TestFolder() + "ui\\" + name + "\\") {
   DeleteTree(path_);
   for (std::string::size_type slash = path_.find('\\', 3); slash != std::string::npos;
        slash = path_.find('\\', slash + 1))
     CreateDirectoryA(path_.substr(0, slash).c_str(), nullptr);
-  Require(CopyFileA((TestFolder() + "plotwright.exe").c_str(), PathOf("plotwright.exe").c_str(), FALSE),
-          "cannot copy plotwright.exe into " + path_);
+  Require(CopyFileA(ProgramUnderTest().c_str(), PathOf("plotwright.exe").c_str(), FALSE),
+          "cannot copy " + ProgramUnderTest() + " into " + path_);
 }
 
 void TProgramFolder::AddConverter() const {
@@ -186,6 +184,14 @@ HWND TRunningApp::Control(int id) {
 }
 
 std::string TRunningApp::Text(int id) { return WindowText(Control(id)); }
+
+std::wstring TRunningApp::ShownText(int id) {
+  wchar_t text[4096];
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(Control(id), WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                      5000, &length);
+  return std::wstring(text, length);
+}
 
 void TRunningApp::SetText(int id, const std::string& text) { SetWindowTextOf(Control(id), text); }
 

@@ -9,13 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "ui/ansi.h"
+
 // Polls the condition until it holds or the deadline passes; true when it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
 // ANSI text, in the system's code page, of a text written in the test's source.
-std::string Ansi(const std::wstring& text);
+inline std::string Ansi(const std::wstring& text) { return AnsiFromWide(text); }
 
-// A fresh program folder under the test's own folder, holding a copy of plotwright.exe.
+// The exe under test: the one that PLOTWRIGHT_EXE names (a Windows path), so that the same tests
+// run the shipped 32-bit exe too, else the build's own plotwright.exe beside the test.
+std::string ProgramUnderTest();
+
+// A fresh program folder under the test's own folder, holding a copy of the exe under test.
 class TProgramFolder {
  public:
   explicit TProgramFolder(const std::string& name);
@@ -85,6 +91,8 @@ class TRunningApp {
   std::vector<HWND> TopLevelWindows() const;
   HWND Control(int id);
   std::string Text(int id);
+  // The text as the user sees it: the program's bytes as its code page turned them into characters.
+  std::wstring ShownText(int id);
   void SetText(int id, const std::string& text);
   void Click(int id);  // posted, so that a modal box it opens does not block the test
   bool Checked(int id);

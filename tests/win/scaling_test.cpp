@@ -63,7 +63,8 @@ class TWindowFont {
 
 // A bitmap resource of the exe, as rows of pixels top down.
 TPixels Picture(const std::string& name) {
-  const HMODULE exe = LoadLibraryExA("plotwright.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const HMODULE exe =
+      LoadLibraryExA(ProgramUnderTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   const auto bitmap = static_cast<HBITMAP>(LoadImageA(exe, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   TPixels pixels;
   BITMAP info;

@@ -232,7 +232,8 @@ TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
 
 // What the exe carries: the taskbar's icon, the button's glyph and the manifest.
 TEST(Resources, IconGlyphAndManifest) {
-  const HMODULE exe = LoadLibraryExA("plotwright.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const HMODULE exe =
+      LoadLibraryExA(ProgramUnderTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   ASSERT_NE(exe, nullptr);
   const auto bytes = [&](const char* name, const char* type) {
     const HRSRC resource = FindResourceA(exe, name, type);
