@@ -1,11 +1,36 @@
 #include "ui/file_dialog.h"
 
+#include <commdlg.h>
+
 #include <cstdio>
 
 #include "ui/application.h"
 #include "portable/exception.h"
+#include "ui/files.h"
 
 namespace {
+
+// The common dialog library brings the shell's and the printers' libraries with it, whose loading
+// was a good part of start-up: it is loaded when a file dialog is first shown.
+HMODULE CommonDialogLibrary() {
+  static const HMODULE library = [] {
+    const HMODULE loaded = LoadLibraryA("comdlg32.dll");
+    if (!loaded) throw Exception("The common dialog library cannot be loaded: " + SysErrorMessage(GetLastError()));
+    return loaded;
+  }();
+  return library;
+}
+
+template <class TFunction>
+TFunction CommonDialogFunction(const char* name) {
+  const FARPROC function = GetProcAddress(CommonDialogLibrary(), name);
+  if (!function) throw Exception(std::string("The common dialog library has no function ") + name);
+  // Through the type that stands for any function, which the compiler lets pass.
+  return reinterpret_cast<TFunction>(reinterpret_cast<void (*)()>(function));
+}
+
+// A function of the common dialog library, typed as its declaration in the system's header types it.
+#define COMMON_DIALOG_FUNCTION(name) CommonDialogFunction<decltype(&name)>(#name)
 
 // The longest path the dialog hands back, with its terminating zero.
 const DWORD kFileNameSize = 260;
@@ -52,9 +77,11 @@ bool TFileDialog::Execute() {
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
   dialog.lpfnHook = PlacementHook;
 
-  if (!show_(&dialog)) {
+  const auto show = kind_ == TKind::Open ? COMMON_DIALOG_FUNCTION(GetOpenFileNameA)
+                                         : COMMON_DIALOG_FUNCTION(GetSaveFileNameA);
+  if (!show(&dialog)) {
     // Cancel leaves no error; a path too long for the buffer counts as a cancel too.
-    const DWORD error = CommDlgExtendedError();
+    const DWORD error = COMMON_DIALOG_FUNCTION(CommDlgExtendedError)();
     if (error == 0 || error == FNERR_BUFFERTOOSMALL) return false;
     char code[16];
     std::snprintf(code, sizeof code, "0x%04lX", static_cast<unsigned long>(error));

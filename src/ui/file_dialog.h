@@ -1,7 +1,6 @@
 #pragma once
 
 #include <windows.h>
-#include <commdlg.h>
 
 #include <string>
 
@@ -28,11 +27,11 @@ class TFileDialog {
   const std::string& FileName() const { return fileName_; }
 
  protected:
-  using TShowFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
-  explicit TFileDialog(TShowFunction show) : show_(show) {}
+  enum class TKind { Open, Save };
+  explicit TFileDialog(TKind kind) : kind_(kind) {}
 
  private:
-  TShowFunction show_;
+  TKind kind_;
   std::string fileName_;
   DWORD filterIndex_ = 1;  // counted from 1
 };
@@ -40,11 +39,11 @@ class TFileDialog {
 // Accepts any name, even one in a folder that does not exist.
 class TOpenDialog : public TFileDialog {
  public:
-  TOpenDialog() : TFileDialog(GetOpenFileNameA) {}
+  TOpenDialog() : TFileDialog(TKind::Open) {}
 };
 
 // Takes an existing file without asking whether to replace it.
 class TSaveDialog : public TFileDialog {
  public:
-  TSaveDialog() : TFileDialog(GetSaveFileNameA) {}
+  TSaveDialog() : TFileDialog(TKind::Save) {}
 };
