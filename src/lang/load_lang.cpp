@@ -41,7 +41,10 @@ bool TfrmMain::ApplyLangFile(const std::string& code) {
       {Label1, leSourceCaption},      {Label2, leOutputCaption},      {Label3, lePasswordCaption},
       {btnFindTxt, leFindTxtCaption}, {btnFindGam, leFindGamCaption}, {btnApply, leApplyCaption},
   };
-  for (const auto& [control, entry] : captions) control.SetText(langStr[entry]);
+  // A caption the window already shows is left as it is: setting it again would only measure and
+  // paint it anew, which at start-up, where the shipped texts are the design texts, is all of them.
+  for (const auto& [control, entry] : captions)
+    if (control.Text() != langStr[entry]) control.SetText(langStr[entry]);
   // The status line shows a text of the old language: show the same entry in the new one.
   if (statusEntry) SetStatus(langStr[*statusEntry]);
   return true;
