@@ -4,8 +4,9 @@
 #include "ui/application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  Application.Initialize();
+  // The title first, so that the taskbar window is made with it instead of renamed once shown.
   Application.SetTitle("Plotwright");
+  Application.Initialize();
   Application.CreateForm(frmMain);
   Application.Run();
   return 0;

@@ -31,7 +31,7 @@ void TApplication::Initialize() {
 
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  SetWindowTextA(handle_, title_.c_str());
+  if (handle_) SetWindowTextA(handle_, title_.c_str());
 }
 
 void TApplication::Run() {

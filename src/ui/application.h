@@ -14,7 +14,8 @@
 // an event handler stops and is shown.
 class TApplication {
  public:
-  // Creates the hidden-in-plain-sight window that stands for the program on the taskbar.
+  // Creates the hidden-in-plain-sight window that stands for the program on the taskbar, captioned
+  // with the title set so far.
   void Initialize();
   void SetTitle(const std::string& title);
   const std::string& Title() const { return title_; }
