@@ -1,7 +1,7 @@
 // The least a Win32 program does to show a window: one class, one empty window, a message loop.
 // It is built as Plotwright is, with the same manifest (common controls 6, DPI awareness), so it
-// loads the common controls as every program that asks for them does. The start-up benchmark holds
-// Plotwright's start-up against it.
+// loads the common controls as every program that asks for them does. The start-up benchmark shows
+// it for scale: the least any window costs.
 #include <windows.h>
 #include <commctrl.h>
 

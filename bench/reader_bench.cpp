@@ -4,6 +4,7 @@
 // memory that reading one file adds to the process (its peak resident set, measured in a child).
 //   reader_bench FOLDER   (where the long files are written)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,11 @@ class TFile {
   TFile& operator=(const TFile&) = delete;
 
   int Descriptor() const { return fd_; }
+  std::size_t Size() const {
+    struct stat status;
+    if (fstat(fd_, &status) != 0) throw std::runtime_error("cannot tell the size");
+    return static_cast<std::size_t>(status.st_size);
+  }
   std::size_t Read(char* buffer, std::size_t size) {
     const ssize_t count = read(fd_, buffer, size);
     if (count < 0) throw std::runtime_error("cannot read");
@@ -44,7 +50,8 @@ class TFile {
 
 std::size_t ReadWithReader(const std::string& path) {
   TFile file(path);
-  TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); }, kBufferSize);
+  TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); }, kBufferSize,
+                     file.Size());
   return ReadLangTable(reader)[leSourceCaption].size();
 }
 

@@ -1,8 +1,11 @@
 // Start-up time of Windows programs: from CreateProcess until the program is idle for input and
-// its main window is visible. Starts the programs in turn, so that both meet the same conditions.
-//   startup_bench RUNS PROGRAM CLASS PROGRAM CLASS
-// Prints rows of the benchmark table: each program's median and fastest start, and the ratio of
-// the first program's median to the second's.
+// its main window is visible. Holds Plotwright against the same window made from a dialog
+// template, the least that window can cost, and shows one bare window for scale:
+//   startup_bench ROUNDS BUILDS PLOTWRIGHT CLASS REFERENCE CLASS BARE CLASS
+// Plotwright is started twice in each round, so that the table shows what noise alone makes of a
+// ratio. Every program starts once in each round, each round beginning with the next program, so
+// that no program always meets the machine just after the same other one. BUILDS names the
+// builds measured, for the table. Prints rows of the benchmark table.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,9 +16,13 @@
 
 namespace {
 
+// Plotwright's median start-up, at most this many times the dialog template's.
+const double kTargetRatio = 1.05;
+
 struct TProgram {
   std::string path;
   std::string windowClass;
+  std::string role;  // what it stands for in the table
   std::vector<double> startMs;
 };
 
@@ -77,24 +84,46 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+std::string FileName(const std::string& path) { return path.substr(path.find_last_of('\\') + 1); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) Fail("usage: startup_bench RUNS PROGRAM CLASS PROGRAM CLASS");
-  const int runs = std::atoi(argv[1]);
-  std::vector<TProgram> programs;
-  for (int i = 2; i < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}});
+  if (argc != 9) Fail("usage: startup_bench ROUNDS BUILDS PLOTWRIGHT CLASS REFERENCE CLASS BARE CLASS");
+  const int rounds = std::atoi(argv[1]);
+  const std::string builds = argv[2];
+  std::vector<TProgram> programs = {
+      {argv[3], argv[4], "", {}},
+      {argv[3], argv[4], "again, for the noise", {}},
+      {argv[5], argv[6], "the same window as a dialog template", {}},
+      {argv[7], argv[8], "one bare window", {}},
+  };
 
-  for (TProgram& program : programs) TimeStart(program);  // a first start fills the caches
-  for (int run = 0; run < runs; ++run)
-    for (TProgram& program : programs) program.startMs.push_back(TimeStart(program));
+  for (const TProgram& program : programs) TimeStart(program);  // a first start fills the caches
+  for (int round = 0; round < rounds; ++round)
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+      TProgram& program = programs[(round + i) % programs.size()];
+      program.startMs.push_back(TimeStart(program));
+    }
 
-  // Rows of the benchmark table; the first program is measured against the second.
-  for (const TProgram& program : programs)
-    std::printf("| start-up under Wine: %s | median %.1f ms, fastest %.1f ms, %d runs | |\n",
-                program.path.substr(program.path.find_last_of('\\') + 1).c_str(), Median(program.startMs),
-                *std::min_element(program.startMs.begin(), program.startMs.end()), runs);
-  std::printf("| start-up: ratio of the medians | %.2f | <= 1.10 |\n",
-              Median(programs[0].startMs) / Median(programs[1].startMs));
+  const TProgram& plotwright = programs.front();
+  const double plotwrightMedian = Median(plotwright.startMs);
+  for (const TProgram& program : programs) {
+    const double median = Median(program.startMs);
+    const bool isReference = &program == &programs[2];
+    std::string ratio;
+    if (&program == &plotwright) {
+      ratio = std::to_string(rounds) + " rounds";
+    } else {
+      char text[64];
+      std::snprintf(text, sizeof text, "Plotwright / it %.2f", plotwrightMedian / median);
+      ratio = text;
+    }
+    char target[32] = "";
+    if (isReference) std::snprintf(target, sizeof target, "<= %.2f", kTargetRatio);
+    std::printf("| start-up under Wine, %s: %s%s%s | median %.1f ms, fastest %.1f ms; %s | %s |\n", builds.c_str(),
+                FileName(program.path).c_str(), program.role.empty() ? "" : ", ", program.role.c_str(), median,
+                *std::min_element(program.startMs.begin(), program.startMs.end()), ratio.c_str(), target);
+  }
   return 0;
 }

@@ -1,5 +1,5 @@
-// Reads any bytes as a language file, through any buffer size and reads of any length, and
-// compares the eleven entries with a second, plain reading of the same rules.
+// Reads any bytes as a language file, through any buffer size and reads of any length, told the
+// file's size or a wrong one, and compares the eleven entries with a second, plain reading of the same rules.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -36,19 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const std::size_t bufferSize = input.ConsumeIntegralInRange<std::size_t>(1, 300);
   const std::size_t readLimit = input.ConsumeIntegralInRange<std::size_t>(1, 300);
+  // The size the file is said to have: mostly its own, or any other, as when it changed meanwhile.
+  const bool sizeRight = input.ConsumeBool();
+  const std::size_t sizeTold = input.ConsumeIntegralInRange<std::size_t>(0, 1 << 16);
   const std::string bytes = input.ConsumeRemainingBytesAsString();
+  const std::size_t fileSize = sizeRight ? bytes.size() : sizeTold;
 
   // A file may give fewer bytes than asked for; the reader must not care.
   const TTextReader::TReadFunction file = MemoryFile(bytes);
   TTextReader reader([&file, readLimit](char* buffer, std::size_t size) { return file(buffer, std::min(size, readLimit)); },
-                     bufferSize);
+                     bufferSize, fileSize);
   const TLangTable table = ReadLangTable(reader);
   const TLangTable::TEntries expected = PlainLangEntries(bytes);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const std::string& entry = table[static_cast<TLangEntry>(i)];
     if (entry != expected[i]) {
-      std::fprintf(stderr, "entry %zu: read %zu bytes, expected %zu (buffer %zu, reads of %zu)\n", i, entry.size(),
-                   expected[i].size(), bufferSize, readLimit);
+      std::fprintf(stderr, "entry %zu: read %zu bytes, expected %zu (buffer %zu, reads of %zu, size told %zu)\n", i,
+                   entry.size(), expected[i].size(), bufferSize, readLimit, fileSize);
       std::abort();
     }
   }

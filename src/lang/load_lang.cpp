@@ -10,7 +10,8 @@ namespace {
 // language whole.
 TLangTable ReadLangFile(const std::string& fileName) {
   TTextFile file(fileName);
-  TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); });
+  TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); },
+                     TTextReader::kDefaultBufferSize, file.Size());
   TLangTable table = ReadLangTable(reader);
   file.Close();
   return table;

@@ -15,8 +15,13 @@ class TTextReader {
   // Fills the buffer with up to size bytes and gives how many it filled, 0 at the end of the file;
   // raises an exception when the file cannot be read.
   using TReadFunction = std::function<std::size_t(char* buffer, std::size_t size)>;
+  static constexpr std::size_t kDefaultBufferSize = 4096;
 
-  explicit TTextReader(TReadFunction read, std::size_t bufferSize = 4096);
+  // fileSize, when known, is what the file holds. It only spares work: a line longer than the
+  // buffer then takes at once the memory that the rest of the file could fill, instead of growing
+  // by steps that each copy the line into fresh memory. A file found longer or shorter still reads
+  // correctly.
+  explicit TTextReader(TReadFunction read, std::size_t bufferSize = kDefaultBufferSize, std::size_t fileSize = 0);
 
   // The next line's text; the reader moves past the line's end.
   std::string ReadLine();
@@ -25,9 +30,14 @@ class TTextReader {
   static const int kEndOfFile = -1;
   int Peek();
   void Skip() { ++position_; }
+  // The most bytes that the line being read could still take: those in the buffer and those the
+  // file holds beyond them.
+  std::size_t BytesLeft() const;
 
   TReadFunction read_;
   std::vector<char> buffer_;
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
+  std::size_t fileSize_;
+  std::size_t delivered_ = 0;  // by the read function, in all
 };

@@ -19,7 +19,7 @@ void TApplication::Initialize() { taskbar_.Create(title_); }
 
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
-  SetWindowTextA(Handle(), title_.c_str());
+  if (Handle()) SetWindowTextA(Handle(), title_.c_str());
 }
 
 void TApplication::Run() {

@@ -19,8 +19,9 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Creates the taskbar entry.
+  // Creates the taskbar entry, captioned with the title set so far.
   void Initialize();
+  // Keeps the title, and renames the taskbar entry once it exists.
   void SetTitle(const std::string& title);
   const std::string& Title() const { return title_; }
   HWND Handle() const { return taskbar_.Handle(); }

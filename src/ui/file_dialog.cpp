@@ -1,11 +1,24 @@
 #include "ui/file_dialog.h"
 
+#include <commdlg.h>
+
 #include <cstdio>
 
 #include "portable/exception.h"
 #include "ui/guard.h"
+#include "ui/library.h"
 
 namespace {
+
+// The common dialog library brings the shell's and the printers' libraries with it, whose loading
+// was a good part of start-up: it is loaded when a file dialog is first shown.
+HMODULE CommonDialogLibrary() {
+  static const HMODULE library = LoadSystemLibrary("comdlg32.dll");
+  return library;
+}
+
+// A function of the common dialog library, typed as the system's header declares it.
+#define COMMON_DIALOG_FUNCTION(name) LibraryFunction<decltype(&name)>(CommonDialogLibrary(), #name)
 
 // The longest path the dialog hands back, with its terminating zero.
 const DWORD kFileNameSize = 260;
@@ -56,9 +69,11 @@ bool TFileDialog::Execute() {
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
   dialog.lpfnHook = PlacementHook;
 
-  if (!show_(&dialog)) {
+  const auto show = kind_ == TKind::Open ? COMMON_DIALOG_FUNCTION(GetOpenFileNameA)
+                                         : COMMON_DIALOG_FUNCTION(GetSaveFileNameA);
+  if (!show(&dialog)) {
     // Cancel leaves no error; a path too long for the buffer counts as a cancel too.
-    const DWORD error = CommDlgExtendedError();
+    const DWORD error = COMMON_DIALOG_FUNCTION(CommDlgExtendedError)();
     if (error == 0 || error == FNERR_BUFFERTOOSMALL) return false;
     char code[16];
     std::snprintf(code, sizeof code, "0x%04lX", static_cast<unsigned long>(error));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <windows.h>
-#include <commdlg.h>
 
 #include <string>
 
@@ -30,12 +29,12 @@ class TFileDialog {
   const std::string& FileName() const { return fileName_; }
 
  protected:
-  using TShowFunction = BOOL(WINAPI*)(LPOPENFILENAMEA);
-  TFileDialog(const TWindow& owner, TShowFunction show) : owner_(owner), show_(show) {}
+  enum class TKind { Open, Save };
+  TFileDialog(const TWindow& owner, TKind kind) : owner_(owner), kind_(kind) {}
 
  private:
   const TWindow& owner_;
-  TShowFunction show_;
+  TKind kind_;
   std::string fileName_;
   DWORD filterIndex_ = 1;  // counted from 1
 };
@@ -43,11 +42,11 @@ class TFileDialog {
 // Accepts any name, even one in a folder that does not exist.
 class TOpenDialog : public TFileDialog {
  public:
-  explicit TOpenDialog(const TWindow& owner) : TFileDialog(owner, GetOpenFileNameA) {}
+  explicit TOpenDialog(const TWindow& owner) : TFileDialog(owner, TKind::Open) {}
 };
 
 // Takes an existing file without asking whether to replace it.
 class TSaveDialog : public TFileDialog {
  public:
-  explicit TSaveDialog(const TWindow& owner) : TFileDialog(owner, GetSaveFileNameA) {}
+  explicit TSaveDialog(const TWindow& owner) : TFileDialog(owner, TKind::Save) {}
 };

@@ -2,6 +2,8 @@
 
 #include <oleacc.h>
 
+#include "ui/library.h"
+
 namespace {
 
 // Active Accessibility's annotation service and its live-setting property, with the value of a
@@ -11,19 +13,13 @@ const IID kIAccPropServices = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x
 const GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 const LONG kPolite = 1;
 
-template <class TFunction>
-TFunction* Function(HMODULE module, const char* name) {
-  // A function pointer of any type converts to this one and back without a warning.
-  return reinterpret_cast<TFunction*>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 // COM is loaded here, not imported: most runs never set the status line, and its start-up would
 // cost every run. Without COM or without the service the window stays unmarked.
 IAccPropServices* CreateAnnotationService() {
   const HMODULE com = LoadLibraryA("ole32.dll");
   if (!com) return nullptr;
-  const auto coInitializeEx = Function<decltype(CoInitializeEx)>(com, "CoInitializeEx");
-  const auto coCreateInstance = Function<decltype(CoCreateInstance)>(com, "CoCreateInstance");
+  const auto coInitializeEx = FindFunction<decltype(&CoInitializeEx)>(com, "CoInitializeEx");
+  const auto coCreateInstance = FindFunction<decltype(&CoCreateInstance)>(com, "CoCreateInstance");
   if (!coInitializeEx || !coCreateInstance) return nullptr;
   // The file dialogs need the thread in a single-threaded apartment too; a thread that is in one
   // already keeps it.

@@ -1,5 +1,8 @@
 #include "ui/text_file.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "portable/in_out_error.h"
 
 TTextFile::TTextFile(const std::string& fileName)
@@ -10,6 +13,13 @@ TTextFile::TTextFile(const std::string& fileName)
 
 TTextFile::~TTextFile() {
   if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+}
+
+std::size_t TTextFile::Size() const {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(handle_, &size)) throw EInOutError(GetLastError());
+  // A size beyond what memory can address is told as the most it can: the reader takes it as a hint.
+  return static_cast<std::size_t>(std::min<ULONGLONG>(size.QuadPart, SIZE_MAX));
 }
 
 std::size_t TTextFile::Read(char* buffer, std::size_t size) {

@@ -14,6 +14,8 @@ class TTextFile {
   TTextFile(const TTextFile&) = delete;
   TTextFile& operator=(const TTextFile&) = delete;
 
+  // What the file holds now, in bytes.
+  std::size_t Size() const;
   // Up to size bytes into the buffer; 0 at the end of the file.
   std::size_t Read(char* buffer, std::size_t size);
   void Close();

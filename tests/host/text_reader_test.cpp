@@ -7,8 +7,9 @@
 
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& bytes, std::size_t count, std::size_t bufferSize) {
-  TTextReader reader(MemoryFile(bytes), bufferSize);
+std::vector<std::string> ReadLines(const std::string& bytes, std::size_t count, std::size_t bufferSize,
+                                   std::size_t fileSize) {
+  TTextReader reader(MemoryFile(bytes), bufferSize, fileSize);
   std::vector<std::string> lines(count);
   for (std::string& line : lines) line = reader.ReadLine();
   return lines;
@@ -33,11 +34,14 @@ TEST(TextReader, SplitsLinesByTheRunTimeLibrarysRules) {
       {"\xD4\xE0\xE9\xEB\t \n", {"\xD4\xE0\xE9\xEB\t "}},     // nothing is trimmed
       {longLine + "\r\n" + longLine, {longLine, longLine}},
   };
-  // Small buffers split CR LF and every other sequence across refills.
+  // Small buffers split CR LF and every other sequence across refills. The file's size, told or
+  // not, right or wrong (the file changed since), changes nothing.
   for (const std::size_t bufferSize : {1, 2, 3, 4096})
     for (const auto& c : cases)
-      EXPECT_EQ(ReadLines(c.bytes, c.lines.size(), bufferSize), c.lines)
-          << "buffer " << bufferSize << ", bytes " << testing::PrintToString(c.bytes.substr(0, 40));
+      for (const std::size_t fileSize : {std::size_t{0}, c.bytes.size(), c.bytes.size() / 3, c.bytes.size() * 3 + 1})
+        EXPECT_EQ(ReadLines(c.bytes, c.lines.size(), bufferSize, fileSize), c.lines)
+            << "buffer " << bufferSize << ", size told " << fileSize << ", bytes "
+            << testing::PrintToString(c.bytes.substr(0, 40));
 }
 
 // A read that fails on a later refill, after part of a line has arrived, ends the line's reading:
