@@ -7,7 +7,7 @@ void TTaskbarWindow::Create(const std::string& title) {
   const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;
   CreateHandle({"TApplication", title.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                 0, centreX, centreY, 0, 0, nullptr, 0},
-               nullptr, LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(1)));
+               nullptr, MAKEINTRESOURCEA(1));
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 

@@ -10,17 +10,25 @@ TWindow::~TWindow() {
   if (kind_ != TKind::None) SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
 }
 
-void TWindow::CreateHandle(const TCreateParams& params, HBRUSH background, HICON icon) {
+void TWindow::CreateHandle(const TCreateParams& params, HBRUSH background, const char* iconName) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSA windowClass = {};
-  if (!GetClassInfoA(instance, params.className, &windowClass)) {
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  if (!GetClassInfoExA(instance, params.className, &windowClass)) {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = icon;
+    if (iconName) {
+      windowClass.hIcon = LoadIconA(instance, iconName);
+      // The picture the system would make for a class without a small icon by copying the large one
+      // from the resource again, which under Wine is slow: loaded at the small size directly it costs
+      // about 2 ms less start-up.
+      windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, iconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                          GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    }
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = params.className;
-    if (!RegisterClassA(&windowClass))
+    if (!RegisterClassExA(&windowClass))
       RaiseLastError(std::string("Cannot register the window class ") + params.className);
   }
   // WM_NCCREATE binds the window to this object.

@@ -32,9 +32,10 @@ class TWindow {
   };
 
   // Registers the class when it is not yet registered (with the system's defaults but for the
-  // background and the icon) and creates the window bound to this object. Raises Exception with
-  // the system's reason when the class or the window cannot be made.
-  void CreateHandle(const TCreateParams& params, HBRUSH background = nullptr, HICON icon = nullptr);
+  // background and the icon, the program's icon resource of that name) and creates the window
+  // bound to this object. Raises Exception with the system's reason when the class or the window
+  // cannot be made.
+  void CreateHandle(const TCreateParams& params, HBRUSH background = nullptr, const char* iconName = nullptr);
   // Makes a window of a class that the system or the common controls provide, as this object's
   // window; its messages reach the class's own procedure only, unless Subclass binds it.
   void CreateControl(const TCreateParams& params) { handle_ = CreateStandardWindow(params); }
