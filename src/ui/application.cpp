@@ -21,7 +21,7 @@ bool IsMinimizeCommand(WORD showCommand) {
 // it owns and restoring it shows them again.
 void TApplication::Initialize() {
   const HINSTANCE instance = GetModuleHandleA(nullptr);
-  RegisterWindowClass(kClassName, WindowProc, nullptr, LoadIconA(instance, MAKEINTRESOURCEA(1)));
+  RegisterWindowClass(kClassName, WindowProc, nullptr, MAKEINTRESOURCEA(1));
   handle_ = CreateWindowExA(0, kClassName, title_.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,

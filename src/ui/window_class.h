@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-// Registers a window class of the program. Registering a name again is refused by the system and
+// Registers a window class of the program, with the icon resource of that name, when one is given,
+// in the system's large and small sizes. Registering a name again is refused by the system and
 // changes nothing, so each user may simply register before it creates a window.
-void RegisterWindowClass(const char* name, WNDPROC windowProc, HBRUSH background = nullptr, HICON icon = nullptr);
+void RegisterWindowClass(const char* name, WNDPROC windowProc, HBRUSH background = nullptr,
+                         const char* iconName = nullptr);
 
 // The window procedure of a class whose windows each belong to an object of T, passed as the
 // creation parameter: every message goes to T::HandleMessage(window, message, wParam, lParam).
