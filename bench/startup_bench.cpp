@@ -3,14 +3,17 @@
 // template, the least that window can cost, and shows one bare window for scale:
 //   startup_bench ROUNDS BUILDS PLOTWRIGHT CLASS REFERENCE CLASS BARE CLASS
 // Plotwright is started twice in each round, so that the table shows what noise alone makes of a
-// ratio. Every program starts once in each round, each round beginning with the next program, so
-// that no program always meets the machine just after the same other one. BUILDS names the
-// builds measured, for the table. Prints rows of the benchmark table.
+// ratio. Every program starts once in each round, in an order drawn afresh for each round: what a
+// program leaves the system to clean up once it has ended slows whatever starts next, so no
+// program may always follow the same other one. BUILDS names the builds measured, for the table.
+// Prints rows of the benchmark table.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,11 +103,13 @@ int main(int argc, char** argv) {
   };
 
   for (const TProgram& program : programs) TimeStart(program);  // a first start fills the caches
-  for (int round = 0; round < rounds; ++round)
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-      TProgram& program = programs[(round + i) % programs.size()];
-      program.startMs.push_back(TimeStart(program));
-    }
+  std::vector<std::size_t> order(programs.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::mt19937 random(12345);  // the same orders in every run
+  for (int round = 0; round < rounds; ++round) {
+    std::shuffle(order.begin(), order.end(), random);
+    for (const std::size_t i : order) programs[i].startMs.push_back(TimeStart(programs[i]));
+  }
 
   const TProgram& plotwright = programs.front();
   const double plotwrightMedian = Median(plotwright.startMs);
