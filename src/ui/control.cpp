@@ -26,5 +26,7 @@ void TControl::FocusControl(HWND control) {
 // A text the control already shows is left as it is: setting it again would only measure and paint
 // it anew, which at start-up, where the shipped Russian texts are the design texts, is every caption.
 void TControl::SetText(const std::string& text) {
-  if (text != Text()) SetWindowTextA(Handle(), text.c_str());
+  if (text == Text()) return;
+  SetWindowTextA(Handle(), text.c_str());
+  TextChanged();
 }

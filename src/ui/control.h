@@ -28,7 +28,7 @@ class TControl : public TWindow {
   void Create(TForm& form, int id, TBounds bounds, const std::string& text);
 
   std::string Text() const;
-  virtual void SetText(const std::string& text);
+  void SetText(const std::string& text);
 
   // Gives the keyboard focus to the control as Tab does: an edit box gets its whole text selected.
   void SetFocus() { FocusControl(Handle()); }
@@ -52,4 +52,6 @@ class TControl : public TWindow {
   virtual TWindowClass WindowClass() const = 0;
   // Called once the window exists and has the form's font.
   virtual void Created() {}
+  // Called when SetText has changed the text.
+  virtual void TextChanged() {}
 };

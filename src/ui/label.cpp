@@ -15,9 +15,7 @@ TControl::TWindowClass TLabel::WindowClass() const {
 
 void TLabel::Created() { FitToText(); }
 
-void TLabel::SetText(const std::string& text) {
-  if (text == Text()) return;
-  TControl::SetText(text);
+void TLabel::TextChanged() {
   FitToText();
   if (live_ == TLive::Polite) liveRegion_.Changed(Handle());
 }

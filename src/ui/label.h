@@ -18,12 +18,12 @@ class TLabel : public TControl {
   TLabel() = default;
   TLabel(TSizing sizing, TAlignment alignment, COLORREF color, TLive live);
 
-  void SetText(const std::string& text) override;
   std::optional<LRESULT> Reflected(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   TWindowClass WindowClass() const override;
   void Created() override;
+  void TextChanged() override;
 
  private:
   void FitToText();
