@@ -1,9 +1,20 @@
 #include <windows.h>
 
+#include <cstdlib>
+#include <exception>
+
 #include "app/main_window.h"
 #include "ui/application.h"
+#include "ui/library.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before any window, dialog or late library brings DLLs of its own.
+  ConfineLibrarySearch();
+  // Every window procedure, callback and handler runs inside the guard, which catches every
+  // exception; one that got past it would be a fault of the program, and ending at once is all
+  // that is left to do. The run-time library's own handler would describe it on a console, which
+  // a GUI program does not have.
+  std::set_terminate([] { std::abort(); });
   TApplication Application;
   // A main window that cannot be made is shown in the error box, and the program ends.
   return Guarded(

@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include "ui/common_controls.h"
+
 namespace {
 
 bool IsMinimizeCommand(WORD showCommand) {
@@ -15,7 +17,10 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() { SetErrorBox(nullptr); }
 
-void TApplication::Initialize() { taskbar_.Create(title_); }
+void TApplication::Initialize() {
+  InitializeCommonControls();
+  taskbar_.Create(title_);
+}
 
 void TApplication::SetTitle(const std::string& title) {
   title_ = title;
@@ -36,6 +41,10 @@ void TApplication::Run() {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+}
+
+void TApplication::FormDestroyed(const TForm& form) const {
+  if (!forms_.empty() && &form == forms_.front().get()) PostQuitMessage(0);
 }
 
 // The system's error box: the error icon, one OK button, modal on the main form.

@@ -4,14 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/form.h"
 #include "ui/guard.h"
 #include "ui/taskbar_window.h"
 
 // The application object: its title captions the taskbar entry and every message and error box;
-// it owns the main form, runs the message loop, and shows in its error box whatever exception the
-// guard catches while it exists.
+// it owns the forms, runs the message loop until the main form is closed, and shows in its error
+// box whatever exception the guard catches while it exists.
 class TApplication {
  public:
   TApplication();
@@ -19,25 +20,29 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Creates the taskbar entry, captioned with the title set so far.
+  // Makes the common controls ready, and creates the taskbar entry, captioned with the title set
+  // so far.
   void Initialize();
   // Keeps the title, and renames the taskbar entry once it exists.
   void SetTitle(const std::string& title);
   const std::string& Title() const { return title_; }
   HWND Handle() const { return taskbar_.Handle(); }
 
-  // Creates the main form and runs its OnCreate handler before the form is first shown. An
-  // exception raised by OnCreate is shown and ends the handler; the form is still shown.
+  // Creates a form, kept until the application ends, and runs its OnCreate handler before the
+  // form is first shown. The first form created is the main form. An exception raised by OnCreate
+  // is shown and ends the handler; the form is still shown.
   template <class TFormClass>
   TFormClass& CreateForm() {
     auto form = std::make_unique<TFormClass>();
+    form->Create(*this);
     TFormClass& created = *form;
-    mainForm_ = std::move(form);
-    created.Create(*this);
+    forms_.push_back(std::move(form));
     if (created.OnCreate) RunGuarded(created.OnCreate);
     return created;
   }
-  HWND MainFormHandle() const { return mainForm_ ? mainForm_->Handle() : nullptr; }
+  HWND MainFormHandle() const { return forms_.empty() ? nullptr : forms_.front()->Handle(); }
+  // Called by each form whose window is destroyed: the main form's end ends the message loop.
+  void FormDestroyed(const TForm& form) const;
 
   // Shows the main form and delivers messages until it is closed.
   void Run();
@@ -47,5 +52,5 @@ class TApplication {
 
   TTaskbarWindow taskbar_{*this};
   std::string title_;
-  std::unique_ptr<TForm> mainForm_;
+  std::vector<std::unique_ptr<TForm>> forms_;  // the main form first
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "ui/form.h"
+#include "ui/system_error.h"
 #include "ui/text_extent.h"
 
 namespace {
@@ -25,14 +26,14 @@ void TBitBtn::Created() {
   glyphSize_ = NearestGlyphSize(MulDiv(kGlyphSizes[0], textHeight, kDesignTextHeight));
   spacing_ = MulDiv(kSpacing, textHeight, kDesignTextHeight);
   const std::string name = glyphName_ + std::to_string(glyphSize_);
-  const auto picture = static_cast<HBITMAP>(
-      LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!picture) RaiseLastError("Cannot load the picture " + name);
+  const TGdiObject<HBITMAP> picture(
+      Checked(static_cast<HBITMAP>(
+                  LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
+              "Cannot load the picture ", name));
   // The image list holds the picture in 24-bit colour whatever the depth it is stored in.
-  glyph_ = ImageList_Create(glyphSize_, glyphSize_, ILC_COLOR24 | ILC_MASK, 1, 0);
-  const bool added = glyph_ && ImageList_AddMasked(glyph_, picture, kTransparent) >= 0;
-  DeleteObject(picture);
-  if (!added) RaiseLastError("Cannot load the picture " + name);
+  glyph_.Reset(Checked(ImageListCreate(glyphSize_, glyphSize_, ILC_COLOR24 | ILC_MASK, 1, 0),
+                       "Cannot make the glyph's image list ", name));
+  Checked(ImageListAddMasked(glyph_.Get(), picture.Get(), kTransparent) >= 0, "Cannot add the picture ", name);
 }
 
 // The system draws the button's frame and background, themed or not; the button draws its glyph,
@@ -57,7 +58,7 @@ void TBitBtn::DrawFace(const NMCUSTOMDRAW& draw) {
   const int textWidth = TextExtent(font, caption, textFormat).cx;
   const int spacing = caption.empty() ? 0 : spacing_;
   const int left = face.left + (face.right - face.left - (glyphSize_ + spacing + textWidth)) / 2;
-  ImageList_Draw(glyph_, 0, dc, left, face.top + (face.bottom - face.top - glyphSize_) / 2, ILD_TRANSPARENT);
+  ImageListDraw(glyph_.Get(), 0, dc, left, face.top + (face.bottom - face.top - glyphSize_) / 2, ILD_TRANSPARENT);
 
   RECT text = {left + glyphSize_ + spacing, face.top, face.right, face.bottom};
   const HGDIOBJ oldFont = SelectObject(dc, font);

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 
 #include "ui/button.h"
+#include "ui/common_controls.h"
+#include "ui/owned.h"
 
 // A push button with a picture: a glyph stands left of the caption, 4 pixels from it, and the pair
 // is centred on the button. The glyph is 16 x 16 at the design's text height and grows with the
@@ -24,7 +26,7 @@ class TBitBtn : public TButton {
   void DrawFace(const NMCUSTOMDRAW& draw);
 
   const char* glyphName_;
-  HIMAGELIST glyph_ = nullptr;
+  TOwned<HIMAGELIST, ImageListDestroy> glyph_;
   int glyphSize_ = 0;
   int spacing_ = 0;  // between the glyph and the caption
 };

@@ -1,12 +1,25 @@
 #include "ui/control.h"
 
+#include "ui/common_controls.h"
 #include "ui/form.h"
+
+namespace {
+
+// The subclass's id in the control's chain: one per procedure and window.
+const UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
+// The object goes; the window, its parent's, stays without it.
+TControl::~TControl() {
+  if (subclassed_) Unbind();
+}
 
 void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& text) {
   const TWindowClass windowClass = WindowClass();
   const TBounds scaled = form.Scaled(bounds);
-  CreateControl({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | windowClass.style, windowClass.exStyle,
-                 scaled.left, scaled.top, scaled.width, scaled.height, form.Handle(), id});
+  Attach(CreateStandardWindow({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | windowClass.style, windowClass.exStyle,
+                 scaled.left, scaled.top, scaled.width, scaled.height, form.Handle(), id}));
   SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
   Created();
@@ -29,4 +42,22 @@ void TControl::SetText(const std::string& text) {
   if (text == Text()) return;
   SetWindowTextA(Handle(), text.c_str());
   TextChanged();
+}
+
+void TControl::Subclass() {
+  SetSubclass(Handle(), SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  subclassed_ = true;
+}
+
+LRESULT TControl::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefaultSubclassProc(Handle(), message, wParam, lParam);
+}
+
+void TControl::Unbind() {
+  RemoveSubclass(Handle(), SubclassProc, kSubclassId);
+  subclassed_ = false;
+}
+
+LRESULT CALLBACK TControl::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR object) {
+  return reinterpret_cast<TControl*>(object)->Dispatch(message, wParam, lParam);
 }

@@ -20,9 +20,13 @@ struct TBounds {
 
 // A control is a real child window of its form, of the standard window class for what it is: its
 // window text is its caption, so that screen readers and test programs read it as the user sees
-// it. The form's window destroys its children.
-class TControl : public TWindow {
+// it. The window belongs to its parent, which destroys it; its messages reach the object only when
+// the control subclasses it.
+class TControl : public TWindowBase {
  public:
+  TControl() = default;
+  ~TControl() override;
+
   // Creates the window at the design bounds, scaled to the form's font; the form's tab order
   // follows the order of creation. Raises Exception when the window cannot be made.
   void Create(TForm& form, int id, TBounds bounds, const std::string& text);
@@ -54,4 +58,17 @@ class TControl : public TWindow {
   virtual void Created() {}
   // Called when SetText has changed the text.
   virtual void TextChanged() {}
+
+  // Binds the control's window to this object, through the system's chain of subclasses, which
+  // others may join before or after it: its messages reach HandleMessage first, and what that
+  // leaves goes on down the chain to the control's own procedure.
+  void Subclass();
+  LRESULT DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR object);
+  void Unbind() override;
+
+  bool subclassed_ = false;
 };

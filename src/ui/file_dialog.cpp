@@ -2,9 +2,8 @@
 
 #include <commdlg.h>
 
-#include <cstdio>
-
 #include "portable/exception.h"
+#include "portable/hex_number.h"
 #include "ui/guard.h"
 #include "ui/library.h"
 
@@ -16,9 +15,6 @@ HMODULE CommonDialogLibrary() {
   static const HMODULE library = LoadSystemLibrary("comdlg32.dll");
   return library;
 }
-
-// A function of the common dialog library, typed as the system's header declares it.
-#define COMMON_DIALOG_FUNCTION(name) LibraryFunction<decltype(&name)>(CommonDialogLibrary(), #name)
 
 // The longest path the dialog hands back, with its terminating zero.
 const DWORD kFileNameSize = 260;
@@ -69,15 +65,13 @@ bool TFileDialog::Execute() {
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
   dialog.lpfnHook = PlacementHook;
 
-  const auto show = kind_ == TKind::Open ? COMMON_DIALOG_FUNCTION(GetOpenFileNameA)
-                                         : COMMON_DIALOG_FUNCTION(GetSaveFileNameA);
+  const auto show = kind_ == TKind::Open ? LATE_BOUND(CommonDialogLibrary, GetOpenFileNameA)
+                                         : LATE_BOUND(CommonDialogLibrary, GetSaveFileNameA);
   if (!show(&dialog)) {
     // Cancel leaves no error; a path too long for the buffer counts as a cancel too.
-    const DWORD error = COMMON_DIALOG_FUNCTION(CommDlgExtendedError)();
+    const DWORD error = LATE_BOUND(CommonDialogLibrary, CommDlgExtendedError)();
     if (error == 0 || error == FNERR_BUFFERTOOSMALL) return false;
-    char code[16];
-    std::snprintf(code, sizeof code, "0x%04lX", static_cast<unsigned long>(error));
-    throw Exception(std::string("The file dialog cannot be shown (common dialog error ") + code + ")");
+    throw Exception("The file dialog cannot be shown (common dialog error " + HexNumber(error, 4) + ")");
   }
   fileName_ = fileName;
   filterIndex_ = dialog.nFilterIndex;

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/message_box.h"
+#include "ui/system_error.h"
 #include "ui/text_extent.h"
 
 namespace {
@@ -14,14 +15,14 @@ const DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
 const char kFontFace[] = "MS Sans Serif";
 
 // MS Sans Serif at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
-HFONT CreateFormFont() {
+TGdiObject<HFONT> CreateFormFont() {
   const HDC screen = GetDC(nullptr);
   const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
   ReleaseDC(nullptr, screen);
-  const HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontFace);
-  if (!font) RaiseLastError(std::string("Cannot create the font ") + kFontFace);
-  return font;
+  return TGdiObject<HFONT>(Checked(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                               DEFAULT_PITCH | FF_DONTCARE, kFontFace),
+                                   "Cannot create the font ", kFontFace));
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void TForm::Create(const TApplication& application) {
   application_ = &application;
   // One font for the form and all its controls.
   font_ = CreateFormFont();
-  textHeight_ = TextHeight(font_);
+  textHeight_ = TextHeight(font_.Get());
   RECT frame = {0, 0, Scaled(clientWidth_), Scaled(clientHeight_)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   CreateHandle({className_, caption_.c_str(), kStyle, kExStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
@@ -90,7 +91,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_DESTROY:
-      PostQuitMessage(0);
+      application_->FormDestroyed(*this);
       return 0;
   }
   return DefaultMessage(message, wParam, lParam);

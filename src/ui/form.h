@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/owned.h"
 #include "ui/window.h"
 
 class TApplication;
@@ -26,10 +27,11 @@ class TForm : public TWindow {
   // The client size is the design size, before scaling.
   TForm(const char* className, std::string caption, int clientWidth, int clientHeight);
 
-  // Creates the window, owned by the application's taskbar entry, and then its controls.
+  // Creates the window, owned by the application's taskbar entry, and then its controls. The
+  // application is told when the window is destroyed.
   void Create(const TApplication& application);
 
-  HFONT Font() const { return font_; }
+  HFONT Font() const { return font_.Get(); }
   // Design bounds scaled to the font.
   TBounds Scaled(const TBounds& design) const;
 
@@ -57,7 +59,7 @@ class TForm : public TWindow {
   int clientWidth_;
   int clientHeight_;
   const TApplication* application_ = nullptr;
-  HFONT font_ = nullptr;
+  TGdiObject<HFONT> font_;
   int textHeight_ = 0;  // of the font, in pixels
   HWND focusToRestore_ = nullptr;
   std::vector<TControl*> controls_;

@@ -6,8 +6,21 @@
 
 #include "portable/exception.h"
 
-// A system library loaded when it is first needed rather than at start-up. Raises Exception with
-// the system's reason when it cannot be loaded.
+// Libraries are looked for in the system folder only. A portable program lives beside files from
+// anywhere (a download folder, a stick, a game's sources): a DLL planted beside it, or in the
+// current folder that the file dialogs move, must never be loaded in place of the system's.
+
+// Confines the process's DLL search to the system folder for every library loaded from now on,
+// the libraries that system DLLs load for themselves included. Called first thing at the entry,
+// before any window is made. Systems without that call at least take the current folder out of
+// the search.
+void ConfineLibrarySearch();
+
+// The full path of a library of the system folder.
+std::string SystemLibraryPath(const char* name);
+
+// A system library, loaded by its full path when it is first needed rather than at start-up.
+// Raises Exception with the system's reason when it cannot be loaded.
 HMODULE LoadSystemLibrary(const char* name);
 
 // The library's function of that name, typed as the system's header declares it, so that calls
@@ -26,3 +39,12 @@ TFunctionPointer LibraryFunction(HMODULE library, const char* name) {
   if (!function) throw Exception(std::string("The system has no function ") + name);
   return function;
 }
+
+// A function of a library that is loaded late, typed as the system's header declares it and
+// looked up once at each place that calls it: LATE_BOUND(CommonDialogLibrary, GetOpenFileNameA),
+// where CommonDialogLibrary() gives the loaded library.
+#define LATE_BOUND(library, name) \
+  ([] {                            \
+    static const auto function = LibraryFunction<decltype(&name)>(library(), #name); \
+    return function;               \
+  }())

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/dialog.h"
+#include "ui/owned.h"
+#include "ui/system_error.h"
 #include "ui/text_extent.h"
-#include "ui/window.h"
 
 namespace {
 
@@ -15,23 +17,12 @@ const int kTextId = 0xFFFF;
 const UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS;
 
 // The font of the system's message boxes.
-class TMessageFont {
- public:
-  TMessageFont() {
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    handle_ = CreateFontIndirectA(&metrics.lfMessageFont);
-    if (!handle_) RaiseLastError("Cannot create the message box's font");
-  }
-  ~TMessageFont() { DeleteObject(handle_); }
-  TMessageFont(const TMessageFont&) = delete;
-  TMessageFont& operator=(const TMessageFont&) = delete;
-  HFONT Handle() const { return handle_; }
-
- private:
-  HFONT handle_;
-};
+TGdiObject<HFONT> MessageFont() {
+  NONCLIENTMETRICSA metrics = {};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return TGdiObject<HFONT>(Checked(CreateFontIndirectA(&metrics.lfMessageFont), "Cannot create the message box's font"));
+}
 
 // A dialog without controls, caption or menu: the box lays itself out in WM_INITDIALOG.
 struct alignas(DWORD) TEmptyDialogTemplate {
@@ -41,16 +32,16 @@ struct alignas(DWORD) TEmptyDialogTemplate {
   WORD title;
 };
 
-class TMessageBox : public TWindow {
+class TMessageBox : public TDialog {
  public:
   TMessageBox(const std::string& title, const std::string& text) : title_(title), text_(text) {}
 
   void ShowModal(HWND owner) {
     TEmptyDialogTemplate layout = {};
     layout.dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    if (DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &layout.dialog, owner, DialogProc,
-                                reinterpret_cast<LPARAM>(this)) == -1)
-      RaiseLastError("Cannot show the message box");
+    Checked(DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &layout.dialog, owner, DialogProc,
+                                    reinterpret_cast<LPARAM>(this)) != -1,
+            "Cannot show the message box");
   }
 
  protected:
@@ -72,13 +63,13 @@ class TMessageBox : public TWindow {
     const HWND child = CreateStandardWindow({windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, bounds.left,
                                              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                                              Handle(), id});
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     return child;
   }
 
   void LayOut() {
     SetWindowTextA(Handle(), title_.c_str());
-    const SIZE text = TextExtent(font_.Handle(), text_, kTextFormat, GetSystemMetrics(SM_CXSCREEN) / 2);
+    const SIZE text = TextExtent(font_.Get(), text_, kTextFormat, GetSystemMetrics(SM_CXSCREEN) / 2);
     const int clientWidth = std::max<int>(text.cx, kButtonWidth) + 2 * kMargin;
     const int buttonTop = kMargin + text.cy + kMargin;
     const int clientHeight = buttonTop + kButtonHeight + kMargin;
@@ -97,7 +88,7 @@ class TMessageBox : public TWindow {
 
   const std::string& title_;
   const std::string& text_;
-  TMessageFont font_;
+  const TGdiObject<HFONT> font_ = MessageFont();
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/window.h"
 
 class TApplication;

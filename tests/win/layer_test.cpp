@@ -1,6 +1,8 @@
 // The window layer itself, on small windows made with it in this process: whatever a window
 // procedure, a notification or a click raises is shown in one error box and the window goes on
-// answering; a class or a window that cannot be made raises the system's reason.
+// answering; a class or a window that cannot be made raises the system's reason; what the layer
+// makes it frees; its subclasses share a control's chain with others'; a dialog answers a message
+// through its result; only the main form's end ends the message loop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,14 +13,20 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <winternl.h>
 
 #include "driver.h"
 #include "portable/exception.h"
 #include "ui/application.h"
+#include "ui/bit_btn.h"
 #include "ui/button.h"
 #include "ui/control.h"
-#include "ui/form.h"
+#include "ui/dialog.h"
+#include "ui/edit.h"
 #include "ui/files.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -91,6 +99,106 @@ class TTestForm : public TForm {
     painted.Create(Handle());
   }
 };
+
+// A form with one control of each kind the layer makes, the glyph button's image list among them.
+class TFullForm : public TForm {
+ public:
+  TFullForm() : TForm("TLayerFullForm", "full", 200, 100) {}
+
+ protected:
+  void CreateControls() override {
+    label.Create(*this, 80, {0, 0, 100, 13}, "&label");
+    edit.Create(*this, 81, {0, 16, 100, 21}, "edit");
+    glyphButton.Create(*this, 82, {0, 40, 73, 30}, "glyph");
+  }
+
+ private:
+  TLabel label;
+  TEdit edit;
+  TBitBtn glyphButton{"APPLY"};
+};
+
+// A message that the tests send to see who hears it.
+const UINT kProbe = WM_APP + 1;
+
+// A control that the layer subclasses, counting the probes it is given.
+class TWatchedControl : public TControl {
+ public:
+  int probes = 0;
+
+ protected:
+  TWindowClass WindowClass() const override { return {"STATIC", 0, 0}; }
+  void Created() override { Subclass(); }
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kProbe) ++probes;
+    return DefaultMessage(message, wParam, lParam);
+  }
+};
+
+// Someone else's subclass of the same control, through the system's chain, counting the probes.
+LRESULT CALLBACK OthersSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR probes) {
+  if (message == kProbe) ++*reinterpret_cast<int*>(probes);
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// A modeless dialog that answers the probe with a value of its own.
+class TAnsweringDialog : public TDialog {
+ public:
+  static const LRESULT kAnswer = 4242;
+
+  void Create(HWND owner) {
+    struct alignas(DWORD) {
+      DLGTEMPLATE dialog;
+      WORD menu, windowClass, title;
+    } layout = {};
+    layout.dialog.style = WS_POPUP | WS_CAPTION;
+    CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &layout.dialog, owner, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
+  }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != kProbe) return DefaultMessage(message, wParam, lParam);
+    SetMsgResult(kAnswer);
+    return TRUE;
+  }
+};
+
+// The process's GDI objects. Windows counts them; Wine 8 does not (GetGuiResources is a stub there)
+// but, like Windows, keeps its table of them in the process, where the PEB points
+// (GdiSharedHandleTable, at 0xF8 in a 64-bit PEB): an entry in use has a type.
+DWORD GdiObjectCount() {
+  const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  if (counted || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return counted;
+  static_assert(sizeof(void*) == 8, "the table's place in the PEB is that of a 64-bit process");
+  struct TWineGdiEntry {
+    UINT64 object;
+    ULONG owner;
+    USHORT unique;
+    UCHAR type;
+    UCHAR flags;
+    UINT64 userPointer;
+  };
+  PROCESS_BASIC_INFORMATION process = {};
+  NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process, sizeof process, nullptr);
+  const auto* peb = reinterpret_cast<const BYTE*>(process.PebBaseAddress);
+  const auto* table = *reinterpret_cast<const TWineGdiEntry* const*>(peb + 0xF8);
+  return static_cast<DWORD>(std::count_if(table, table + 0x10000, [](const TWineGdiEntry& entry) { return entry.type; }));
+}
+
+// The process's USER objects; under Wine, which does not count them, the thread's windows.
+DWORD UserObjectCount() {
+  const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  if (counted || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return counted;
+  DWORD windows = 0;
+  const auto count = [](HWND window, LPARAM lParam) -> BOOL {
+    ++*reinterpret_cast<DWORD*>(lParam);
+    EnumChildWindows(window, [](HWND, LPARAM children) -> BOOL { return ++*reinterpret_cast<DWORD*>(children), TRUE; }, lParam);
+    return TRUE;
+  };
+  EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
 
 // A window that asks for a top-level window with the child style, which the system refuses.
 class TOrphanWindow : public TWindow {
@@ -274,6 +382,77 @@ TEST_F(Layer, AWindowThatCannotBeMadeRaisesTheSystemsReason) {
           << c.name << ": " << error.what();
     }
   }
+}
+
+// Each form made here is shown with a message box on it, then goes; the process keeps nothing of it.
+TEST_F(Layer, WhatTheLayerMakesItFrees) {
+  const auto makeAndDrop = [&] {
+    TFullForm form;
+    form.Create(application);
+    ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
+    ShowMessage(form.Handle(), kTitle, "box");
+  };
+  // The first round loads what stays for the process's life: libraries, classes, shared icons.
+  makeAndDrop();
+  ASSERT_EQ(closer.Take().size(), 1u);
+  const DWORD gdiBefore = GdiObjectCount();
+  const DWORD userBefore = UserObjectCount();
+  ASSERT_GT(gdiBefore, 0u);
+  const int kRounds = 200;
+  for (int round = 0; round < kRounds; ++round) makeAndDrop();
+  EXPECT_EQ(closer.Take().size(), static_cast<std::size_t>(kRounds));
+  EXPECT_EQ(GdiObjectCount(), gdiBefore);
+  EXPECT_EQ(UserObjectCount(), userBefore);
+}
+
+// The layer's subclass and someone else's share the control's chain: either may leave first, and
+// the other, and the control's own procedure, still get the control's messages.
+TEST_F(Layer, ASubclassedControlKeepsOthersInItsChain) {
+  for (const bool oursLeavesFirst : {true, false}) {
+    SCOPED_TRACE(oursLeavesFirst ? "ours leaves first" : "theirs leaves first");
+    auto ours = std::make_unique<TWatchedControl>();
+    ours->Create(*form, 90, {0, 0, 50, 13}, "watched");
+    const HWND control = ours->Handle();
+    int theirs = 0;
+    ASSERT_TRUE(SetWindowSubclass(control, OthersSubclass, 7, reinterpret_cast<DWORD_PTR>(&theirs)));
+    SendMessageA(control, kProbe, 0, 0);
+    EXPECT_EQ(ours->probes, 1);
+    EXPECT_EQ(theirs, 1);
+    if (oursLeavesFirst) {
+      ours.reset();
+      SendMessageA(control, kProbe, 0, 0);
+      EXPECT_EQ(theirs, 2);
+      RemoveWindowSubclass(control, OthersSubclass, 7);
+    } else {
+      RemoveWindowSubclass(control, OthersSubclass, 7);
+      SendMessageA(control, kProbe, 0, 0);
+      EXPECT_EQ(ours->probes, 2);
+      EXPECT_EQ(theirs, 1);
+    }
+    EXPECT_EQ(WindowText(control), "watched");
+    DestroyWindow(control);
+  }
+}
+
+TEST_F(Layer, ADialogAnswersThroughItsResult) {
+  TAnsweringDialog dialog;
+  dialog.Create(form->Handle());
+  ASSERT_NE(dialog.Handle(), nullptr);
+  EXPECT_EQ(SendMessageA(dialog.Handle(), kProbe, 0, 0), TAnsweringDialog::kAnswer);
+  DestroyWindow(dialog.Handle());
+}
+
+TEST_F(Layer, OnlyTheMainFormsEndEndsTheMessageLoop) {
+  const auto quitPosted = [] {
+    MSG quit;
+    return PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+  };
+  TTestForm& second = application.CreateForm<TTestForm>();
+  EXPECT_EQ(application.MainFormHandle(), form->Handle());
+  DestroyWindow(second.Handle());
+  EXPECT_FALSE(quitPosted());
+  DestroyWindow(form->Handle());
+  EXPECT_TRUE(quitPosted());
 }
 
 }  // namespace
