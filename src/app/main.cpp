@@ -19,7 +19,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // A main window that cannot be made is shown in the error box, and the program ends.
   return Guarded(
       [&] {
-        // The title first, so that the taskbar window is made with it instead of renamed once shown.
         Application.SetTitle("Plotwright");
         Application.Initialize();
         Application.CreateForm<TfrmMain>();

@@ -17,24 +17,16 @@ TApplication::TApplication() {
 
 TApplication::~TApplication() { SetErrorBox(nullptr); }
 
-void TApplication::Initialize() {
-  InitializeCommonControls();
-  taskbar_.Create(title_);
-}
-
-void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
-  if (Handle()) SetWindowTextA(Handle(), title_.c_str());
-}
+void TApplication::Initialize() { InitializeCommonControls(); }
 
 void TApplication::Run() {
   const HWND mainForm = MainFormHandle();
-  ShowWindow(mainForm, SW_SHOW);
-  // Whoever starts the program may ask for it minimised; that is the taskbar entry's state.
+  // Whoever starts the program may ask for it minimised: the window, its own taskbar entry, is
+  // then never shown on the screen, nor made active, until the user restores the entry.
   STARTUPINFOA startup;
   GetStartupInfoA(&startup);
-  if ((startup.dwFlags & STARTF_USESHOWWINDOW) && IsMinimizeCommand(startup.wShowWindow))
-    ShowWindow(Handle(), SW_MINIMIZE);
+  const bool minimized = (startup.dwFlags & STARTF_USESHOWWINDOW) && IsMinimizeCommand(startup.wShowWindow);
+  ShowWindow(mainForm, minimized ? SW_SHOWMINNOACTIVE : SW_SHOW);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageA(mainForm, &message)) continue;

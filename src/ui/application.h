@@ -8,10 +8,8 @@
 
 #include "ui/form.h"
 #include "ui/guard.h"
-#include "ui/taskbar_window.h"
 
-// The application object: its title captions the taskbar entry and every message and error box;
-// it owns the forms, runs the message loop until the main form is closed, and shows in its error
+// The application object: its title captions every message and error box; it owns the forms, runs the message loop until the main form is closed, and shows in its error
 // box whatever exception the guard catches while it exists.
 class TApplication {
  public:
@@ -20,17 +18,15 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Makes the common controls ready, and creates the taskbar entry, captioned with the title set
-  // so far.
+  // Makes the common controls ready, before any form is made.
   void Initialize();
-  // Keeps the title, and renames the taskbar entry once it exists.
-  void SetTitle(const std::string& title);
+  void SetTitle(const std::string& title) { title_ = title; }
   const std::string& Title() const { return title_; }
-  HWND Handle() const { return taskbar_.Handle(); }
 
   // Creates a form, kept until the application ends, and runs its OnCreate handler before the
-  // form is first shown. The first form created is the main form. An exception raised by OnCreate
-  // is shown and ends the handler; the form is still shown.
+  // form is first shown. The first form created is the main form, the program's one taskbar
+  // entry, with the application's icon; the others are owned by it. An exception raised by
+  // OnCreate is shown and ends the handler; the form is still shown.
   template <class TFormClass>
   TFormClass& CreateForm() {
     auto form = std::make_unique<TFormClass>();
@@ -44,13 +40,13 @@ class TApplication {
   // Called by each form whose window is destroyed: the main form's end ends the message loop.
   void FormDestroyed(const TForm& form) const;
 
-  // Shows the main form and delivers messages until it is closed.
+  // Shows the main form, minimised when whoever started the program asked for that, and delivers
+  // messages until it is closed.
   void Run();
 
  private:
   void ShowException(const std::string& text) const;
 
-  TTaskbarWindow taskbar_{*this};
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;  // the main form first
 };

@@ -10,8 +10,11 @@
 
 namespace {
 
-const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// A tool window's caption shows no minimise box; the style lets the taskbar minimise the main form.
+const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 const DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+// The application's icon, which the main form's taskbar entry shows.
+const char* const kApplicationIcon = MAKEINTRESOURCEA(1);
 const char kFontFace[] = "MS Sans Serif";
 
 // MS Sans Serif at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
@@ -35,11 +38,14 @@ void TForm::Create(const TApplication& application) {
   // One font for the form and all its controls.
   font_ = CreateFormFont();
   textHeight_ = TextHeight(font_.Get());
+  // A tool window has no taskbar entry of its own unless it asks for one.
+  const HWND mainForm = application.MainFormHandle();
+  const DWORD exStyle = kExStyle | (mainForm ? 0 : WS_EX_APPWINDOW);
   RECT frame = {0, 0, Scaled(clientWidth_), Scaled(clientHeight_)};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  CreateHandle({className_, caption_.c_str(), kStyle, kExStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                frame.bottom - frame.top, application.Handle(), 0},
-               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  AdjustWindowRectEx(&frame, kStyle, FALSE, exStyle);
+  CreateHandle({className_, caption_.c_str(), kStyle, exStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                frame.bottom - frame.top, mainForm, 0},
+               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), kApplicationIcon);
   CreateControls();
 }
 
@@ -83,18 +89,28 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (const int id = FocusedPushButtonId()) return MAKELRESULT(id, DC_HASDEFID);
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (focus && IsChild(Handle(), focus)) focusToRestore_ = focus;
-      } else if (!IsIconic(Handle())) {
-        SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
-      }
+      if (LOWORD(wParam) == WA_INACTIVE) KeepFocus();
+      // The system gives the focus to the form when it is activated and not minimised.
+      break;
+    case WM_SIZE:
+      // A window minimised while active may stay active, and its focus is moved when it is restored.
+      if (wParam == SIZE_MINIMIZED) KeepFocus();
+      break;
+    case WM_SETFOCUS:
+      // Activated, or restored while active: the focus goes on to the control that last held it, or
+      // the first one in tab order.
+      SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
       return 0;
     case WM_DESTROY:
       application_->FormDestroyed(*this);
       return 0;
   }
   return DefaultMessage(message, wParam, lParam);
+}
+
+void TForm::KeepFocus() {
+  const HWND focus = GetFocus();
+  if (focus && IsChild(Handle(), focus)) focusToRestore_ = focus;
 }
 
 TControl* TForm::FindControl(HWND window) const {

@@ -18,7 +18,8 @@ inline constexpr int kDesignTextHeight = 13;
 
 // A top-level window holding controls: a tool window of fixed size, with a narrow caption and a
 // close box only. It dispatches its controls' clicks to their handlers, walks them with Tab like
-// a dialog, and gives the focus back to the control that last held it when it is activated again.
+// a dialog, and gives the focus back to the control that last held it when it is activated or
+// restored again. The application's main form is also the program's taskbar entry.
 //
 // Its design numbers are for a text height of 13 pixels, that of its font at 96 dots per inch:
 // where the font is taller, the client area and every control grow by the same ratio.
@@ -27,8 +28,8 @@ class TForm : public TWindow {
   // The client size is the design size, before scaling.
   TForm(const char* className, std::string caption, int clientWidth, int clientHeight);
 
-  // Creates the window, owned by the application's taskbar entry, and then its controls. The
-  // application is told when the window is destroyed.
+  // Creates the window and then its controls: the taskbar entry when it is the application's first
+  // form, else a window owned by the main form. The application is told when it is destroyed.
   void Create(const TApplication& application);
 
   HFONT Font() const { return font_.Get(); }
@@ -50,6 +51,8 @@ class TForm : public TWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Remembers the control that holds the focus, to give it back when the form is active again.
+  void KeepFocus();
   TControl* FindControl(HWND window) const;
   int FocusedPushButtonId() const;
   int Scaled(int design) const;

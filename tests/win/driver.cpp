@@ -126,9 +126,13 @@ std::vector<std::string> TProgramFolder::ConverterArguments(DWORD timeoutMs) con
   return arguments;
 }
 
-TRunningApp::TRunningApp(const TProgramFolder& folder) {
+TRunningApp::TRunningApp(const TProgramFolder& folder, std::optional<WORD> showCommand) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
+  if (showCommand) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = *showCommand;
+  }
   std::string commandLine = "\"" + folder.PathOf("plotwright.exe") + "\"";
   Require(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(),
                          &startup, &process_),

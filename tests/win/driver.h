@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,8 @@ class TFileDialogWindow {
 // A running plotwright.exe; ended when the object goes.
 class TRunningApp {
  public:
-  explicit TRunningApp(const TProgramFolder& folder);
+  // Started as a user starts it, or as a shortcut set to a window state asks (SW_SHOWMINNOACTIVE...).
+  explicit TRunningApp(const TProgramFolder& folder, std::optional<WORD> showCommand = std::nullopt);
   ~TRunningApp();
   TRunningApp(const TRunningApp&) = delete;
   TRunningApp& operator=(const TRunningApp&) = delete;

@@ -74,8 +74,9 @@ TEST_F(Window, HasAToolWindowFrameAndTheDesignGeometry) {
   TRunningApp app(folder);
   const HWND main = app.MainWindow();
   EXPECT_TRUE(GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  // A tool window's caption shows no minimise box; the style lets the taskbar entry minimise it.
   EXPECT_EQ(GetWindowLongA(main, GWL_STYLE) & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
-            WS_CAPTION | WS_SYSMENU);
+            WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
   RECT client;
   GetClientRect(main, &client);
   EXPECT_EQ(client.right, kDesignClientWidth);
@@ -211,23 +212,46 @@ TEST_F(Window, MessageBoxClosesOnEnterAndOnEsc) {
   }
 }
 
-// The taskbar shows visible top-level windows that are neither tool windows nor owned.
+// Whether the user sees the window on the screen: shown, not minimised, and within the screen.
+bool OnScreen(HWND window) {
+  RECT frame, screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, both;
+  GetWindowRect(window, &frame);
+  return IsWindowVisible(window) && !IsIconic(window) && IntersectRect(&both, &frame, &screen);
+}
+
+// The taskbar and the task switcher show visible top-level windows that are not owned and either
+// are no tool windows or ask for an entry.
 TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
   TRunningApp app(folder);
   const HWND main = app.MainWindow();
   std::vector<HWND> entries;
-  for (const HWND window : app.TopLevelWindows())
-    if (!(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) && !GetWindow(window, GW_OWNER))
+  for (const HWND window : app.TopLevelWindows()) {
+    const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+    if (!GetWindow(window, GW_OWNER) && (!(exStyle & WS_EX_TOOLWINDOW) || (exStyle & WS_EX_APPWINDOW)))
       entries.push_back(window);
+  }
   ASSERT_EQ(entries.size(), 1u);
   const HWND entry = entries.front();
   EXPECT_EQ(WindowText(entry), "Plotwright");
-  EXPECT_EQ(GetWindow(main, GW_OWNER), entry);
 
+  TabTo(app, idGam);
   PostMessageA(entry, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  EXPECT_TRUE(WaitUntil([&] { return IsIconic(entry) && !IsWindowVisible(main); }));
+  EXPECT_TRUE(WaitUntil([&] { return IsIconic(entry) && !OnScreen(main); }));
   PostMessageA(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
-  EXPECT_TRUE(WaitUntil([&] { return !IsIconic(entry) && IsWindowVisible(main); }));
+  EXPECT_TRUE(WaitUntil([&] { return OnScreen(main); }));
+  EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idGam); }));
+}
+
+// A shortcut set to start the program minimised: the window stays off the screen, its entry
+// minimised, until the user restores the entry; then it shows with the focus in the source box.
+TEST_F(Window, StartedMinimisedShowsOnlyWhenRestored) {
+  TRunningApp app(folder, SW_SHOWMINNOACTIVE);
+  const HWND main = app.MainWindow();
+  EXPECT_TRUE(IsIconic(main));
+  EXPECT_FALSE(OnScreen(main));
+  PostMessageA(main, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(WaitUntil([&] { return OnScreen(main); }));
+  EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idTxt); }));
 }
 
 // What the exe carries: the taskbar's icon, the button's glyph and the manifest.
