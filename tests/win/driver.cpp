@@ -7,10 +7,9 @@
 #include "portable/file_path.h"
 #include "ui/files.h"
 
-namespace {
-
-// The test program's folder, where the build put the program and its files beside it.
 std::string TestFolder() { return ExtractFilePath(ModuleFileName()); }
+
+namespace {
 
 void DeleteTree(const std::string& folder) {
   WIN32_FIND_DATAA found;

@@ -18,6 +18,9 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 // ANSI text, in the system's code page, of a text written in the test's source.
 inline std::string Ansi(const std::wstring& text) { return AnsiFromWide(text); }
 
+// The test program's folder, where the build put the program and its files beside it.
+std::string TestFolder();
+
 // The exe under test: the one that PLOTWRIGHT_EXE names (a Windows path), so that the same tests
 // run the shipped 32-bit exe too, else the build's own plotwright.exe beside the test.
 std::string ProgramUnderTest();
