@@ -18,6 +18,11 @@ HMODULE CommonControlsLibrary() {
 void InitializeCommonControls() {
   INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
   LATE_BOUND(CommonControlsLibrary, InitCommonControlsEx)(&classes);
+  // Wine's theming library, which the controls bring, loads this one when it first draws, by a
+  // search of its own that ignores the confined one and looks beside the program (Windows' own
+  // delayed loads keep to the confined search). Loaded from the system folder now, it is found
+  // loaded then.
+  LoadSystemLibrary("msimg32.dll");
 }
 
 HIMAGELIST ImageListCreate(int width, int height, UINT flags, int initial, int grow) {
