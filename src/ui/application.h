@@ -9,8 +9,9 @@
 #include "ui/form.h"
 #include "ui/guard.h"
 
-// The application object: its title captions every message and error box; it owns the forms, runs the message loop until the main form is closed, and shows in its error
-// box whatever exception the guard catches while it exists.
+// The application object: its title captions every message and error box; it owns the forms,
+// runs the message loop until the main form is closed, and shows in its error box whatever
+// exception the guard catches while it exists.
 class TApplication {
  public:
   TApplication();

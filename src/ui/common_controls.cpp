@@ -40,7 +40,8 @@ void ImageListDraw(HIMAGELIST list, int index, HDC dc, int left, int top, UINT s
 void ImageListDestroy(HIMAGELIST list) { LATE_BOUND(CommonControlsLibrary, ImageList_Destroy)(list); }
 
 void SetSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
-  Checked(LATE_BOUND(CommonControlsLibrary, SetWindowSubclass)(window, procedure, id, data), "Cannot subclass the control");
+  Checked(LATE_BOUND(CommonControlsLibrary, SetWindowSubclass)(window, procedure, id, data),
+          "Cannot subclass the control");
 }
 
 LRESULT DefaultSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -24,7 +24,6 @@ struct TBounds {
 // the control subclasses it.
 class TControl : public TWindowBase {
  public:
-  TControl() = default;
   ~TControl() override;
 
   // Creates the window at the design bounds, scaled to the form's font; the form's tab order

@@ -21,7 +21,8 @@ TGdiObject<HFONT> MessageFont() {
   NONCLIENTMETRICSA metrics = {};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return TGdiObject<HFONT>(Checked(CreateFontIndirectA(&metrics.lfMessageFont), "Cannot create the message box's font"));
+  return TGdiObject<HFONT>(
+      Checked(CreateFontIndirectA(&metrics.lfMessageFont), "Cannot create the message box's font"));
 }
 
 // A dialog without controls, caption or menu: the box lays itself out in WM_INITDIALOG.

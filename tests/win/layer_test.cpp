@@ -183,7 +183,13 @@ DWORD GdiObjectCount() {
   NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &process, sizeof process, nullptr);
   const auto* peb = reinterpret_cast<const BYTE*>(process.PebBaseAddress);
   const auto* table = *reinterpret_cast<const TWineGdiEntry* const*>(peb + 0xF8);
-  return static_cast<DWORD>(std::count_if(table, table + 0x10000, [](const TWineGdiEntry& entry) { return entry.type; }));
+  const auto inUse = [](const TWineGdiEntry& entry) { return entry.type != 0; };
+  return static_cast<DWORD>(std::count_if(table, table + 0x10000, inUse));
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
+  ++*reinterpret_cast<DWORD*>(counter);
+  return TRUE;
 }
 
 // The process's USER objects; under Wine, which does not count them, the thread's windows.
@@ -191,12 +197,11 @@ DWORD UserObjectCount() {
   const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
   if (counted || GetLastError() != ERROR_CALL_NOT_IMPLEMENTED) return counted;
   DWORD windows = 0;
-  const auto count = [](HWND window, LPARAM lParam) -> BOOL {
-    ++*reinterpret_cast<DWORD*>(lParam);
-    EnumChildWindows(window, [](HWND, LPARAM children) -> BOOL { return ++*reinterpret_cast<DWORD*>(children), TRUE; }, lParam);
-    return TRUE;
+  const auto countWithChildren = [](HWND window, LPARAM counter) -> BOOL {
+    EnumChildWindows(window, CountWindow, counter);
+    return CountWindow(window, counter);
   };
-  EnumThreadWindows(GetCurrentThreadId(), count, reinterpret_cast<LPARAM>(&windows));
+  EnumThreadWindows(GetCurrentThreadId(), countWithChildren, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 
