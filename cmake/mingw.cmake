@@ -9,11 +9,14 @@ set_property(CACHE MINGW_THREAD_MODEL PROPERTY STRINGS posix win32)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MINGW_THREAD_MODEL)
 set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-${MINGW_THREAD_MODEL})
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-${MINGW_THREAD_MODEL})
-# With link-time optimisation the static libraries hold GCC's intermediate code, which only the
-# archiver and index of the same compiler read.
+# With link-time optimisation the static libraries, and the archive of an exe's own objects that
+# CMake links, hold GCC's intermediate code, which only the archiver and index of the same
+# compiler read.
+set(CMAKE_AR ${MINGW_TRIPLE}-gcc-ar-${MINGW_THREAD_MODEL})
+set(CMAKE_RANLIB ${MINGW_TRIPLE}-gcc-ranlib-${MINGW_THREAD_MODEL})
 foreach(language C CXX)
-  set(CMAKE_${language}_COMPILER_AR ${MINGW_TRIPLE}-gcc-ar-${MINGW_THREAD_MODEL})
-  set(CMAKE_${language}_COMPILER_RANLIB ${MINGW_TRIPLE}-gcc-ranlib-${MINGW_THREAD_MODEL})
+  set(CMAKE_${language}_COMPILER_AR ${CMAKE_AR})
+  set(CMAKE_${language}_COMPILER_RANLIB ${CMAKE_RANLIB})
 endforeach()
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
