@@ -20,7 +20,7 @@
 namespace {
 
 // Plotwright's median start-up, at most this many times the dialog template's.
-const double kTargetRatio = 1.05;
+const double kTargetRatio = 1.00;
 
 struct TProgram {
   std::string path;
