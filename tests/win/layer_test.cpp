@@ -397,9 +397,11 @@ TEST_F(Layer, WhatTheLayerMakesItFrees) {
     ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
     ShowMessage(form.Handle(), kTitle, "box");
   };
-  // The first round loads what stays for the process's life: libraries, classes, shared icons.
-  makeAndDrop();
-  ASSERT_EQ(closer.Take().size(), 1u);
+  // The first rounds make what stays for the process's life: libraries, classes, shared icons, and
+  // the few regions that Wine keeps for repainting the windows that the boxes covered.
+  const int kWarmUpRounds = 3;
+  for (int round = 0; round < kWarmUpRounds; ++round) makeAndDrop();
+  ASSERT_EQ(closer.Take().size(), static_cast<std::size_t>(kWarmUpRounds));
   const DWORD gdiBefore = GdiObjectCount();
   const DWORD userBefore = UserObjectCount();
   ASSERT_GT(gdiBefore, 0u);
