@@ -3,13 +3,20 @@
 #include "ui/guard.h"
 #include "ui/system_error.h"
 
-HWND CreateStandardWindow(const TWindowParams& params) {
+namespace {
+
+// The window the parameters describe, its creation handed the given parameter (WM_NCCREATE's).
+HWND CreateWindowOf(const TWindowParams& params, void* creationParameter) {
   return Checked(CreateWindowExA(params.exStyle, params.className, params.text, params.style, params.left,
                                  params.top, params.width, params.height, params.parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)), GetModuleHandleA(nullptr),
-                                 nullptr),
+                                 creationParameter),
                  "Cannot create the window ", params.className);
 }
+
+}  // namespace
+
+HWND CreateStandardWindow(const TWindowParams& params) { return CreateWindowOf(params, nullptr); }
 
 LRESULT TWindowBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultMessage(message, wParam, lParam);
@@ -54,10 +61,7 @@ void TWindow::CreateHandle(const TWindowParams& params, HBRUSH background, const
     Checked(RegisterClassExA(&windowClass), "Cannot register the window class ", params.className);
   }
   // WM_NCCREATE binds the window to this object.
-  Checked(CreateWindowExA(params.exStyle, params.className, params.text, params.style, params.left, params.top,
-                          params.width, params.height, params.parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)), instance, this),
-          "Cannot create the window ", params.className);
+  CreateWindowOf(params, this);
 }
 
 LRESULT TWindow::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
