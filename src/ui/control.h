@@ -53,6 +53,9 @@ class TControl : public TWindowBase {
     DWORD exStyle;
   };
   virtual TWindowClass WindowClass() const = 0;
+  // The size the window is made at: the design's, scaled, unless the control takes the size of its
+  // text in the form's font.
+  virtual SIZE InitialSize(SIZE scaled, HFONT /*font*/, const std::string& /*text*/) const { return scaled; }
   // Called once the window exists and has the form's font.
   virtual void Created() {}
   // Called when SetText has changed the text.

@@ -19,9 +19,7 @@ const char kFontFace[] = "MS Sans Serif";
 
 // MS Sans Serif at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
 TGdiObject<HFONT> CreateFormFont() {
-  const HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
+  const int height = -MulDiv(8, PixelsPerInch(), 72);
   return TGdiObject<HFONT>(Checked(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                                DEFAULT_PITCH | FF_DONTCARE, kFontFace),

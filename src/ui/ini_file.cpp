@@ -19,7 +19,4 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName_.c_str()))
     throw Exception("Unable to write to " + fileName_);
-  // Flushes the system's cache of the file so the value is on disk now; this call always reports
-  // failure, by design of the function.
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, fileName_.c_str());
 }

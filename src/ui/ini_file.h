@@ -14,7 +14,8 @@ class TIniFile {
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
 
-  // Writes the value through to the file at once; raises Exception when the file cannot be written.
+  // Writes the value through to the file at once (the system writes the file before the call returns);
+  // raises Exception when the file cannot be written.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
  private:

@@ -13,21 +13,27 @@ TControl::TWindowClass TLabel::WindowClass() const {
   return {"STATIC", alignment | (sizing_ == TSizing::Fixed ? SS_CENTERIMAGE : 0), 0};
 }
 
-void TLabel::Created() { FitToText(); }
+// An auto-sized label is made at the size of its text, rather than resized just after.
+SIZE TLabel::InitialSize(SIZE scaled, HFONT font, const std::string& text) const {
+  return sizing_ == TSizing::AutoSize ? TextSize(font, text) : scaled;
+}
 
 void TLabel::TextChanged() {
   FitToText();
   if (live_ == TLive::Polite) liveRegion_.Changed(Handle());
 }
 
-// An auto-sized label keeps its left and top edges and takes the size of its text; an empty text
-// is measured as a space so that the label keeps the height of a line.
+// An auto-sized label keeps its left and top edges and takes the size of its text.
 void TLabel::FitToText() {
   if (sizing_ != TSizing::AutoSize) return;
-  std::string text = Text();
+  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)), Text());
+  SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// An empty text is measured as a space, so that the label keeps the height of a line.
+SIZE TLabel::TextSize(HFONT font, std::string text) {
   if (text.empty() || text == "&") text += ' ';
-  const SIZE extent = TextExtent(reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)), text, DT_EXPANDTABS);
-  SetWindowPos(Handle(), nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return TextExtent(font, text, DT_EXPANDTABS);
 }
 
 // The static draws itself in the colours that its form gives it here.

@@ -22,11 +22,12 @@ class TLabel : public TControl {
 
  protected:
   TWindowClass WindowClass() const override;
-  void Created() override;
+  SIZE InitialSize(SIZE scaled, HFONT font, const std::string& text) const override;
   void TextChanged() override;
 
  private:
   void FitToText();
+  static SIZE TextSize(HFONT font, std::string text);
 
   TSizing sizing_ = TSizing::AutoSize;
   TAlignment alignment_ = TAlignment::Left;

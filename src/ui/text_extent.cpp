@@ -1,21 +1,25 @@
 #include "ui/text_extent.h"
 
+#include "ui/owned.h"
+
 namespace {
 
-// A screen device context with the font selected, for measuring.
+// A memory device context compatible with the screen: it measures as the screen does, and making
+// it asks the window system nothing (under Wine, each use of the screen's own device context is a
+// round trip to its server).
+TOwned<HDC, DeleteDC> ScreenCompatibleDC() { return TOwned<HDC, DeleteDC>(CreateCompatibleDC(nullptr)); }
+
+// Such a device context with the font selected, for measuring.
 class TMeasuringDC {
  public:
-  explicit TMeasuringDC(HFONT font) : dc_(GetDC(nullptr)), oldFont_(SelectObject(dc_, font)) {}
-  ~TMeasuringDC() {
-    SelectObject(dc_, oldFont_);
-    ReleaseDC(nullptr, dc_);
-  }
+  explicit TMeasuringDC(HFONT font) : dc_(ScreenCompatibleDC()), oldFont_(SelectObject(dc_.Get(), font)) {}
+  ~TMeasuringDC() { SelectObject(dc_.Get(), oldFont_); }
   TMeasuringDC(const TMeasuringDC&) = delete;
   TMeasuringDC& operator=(const TMeasuringDC&) = delete;
-  HDC Handle() const { return dc_; }
+  HDC Handle() const { return dc_.Get(); }
 
  private:
-  HDC dc_;
+  TOwned<HDC, DeleteDC> dc_;
   HGDIOBJ oldFont_;
 };
 
@@ -27,6 +31,8 @@ SIZE TextExtent(HFONT font, const std::string& text, UINT format, int width) {
   DrawTextA(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent, format | DT_CALCRECT);
   return {extent.right, extent.bottom};
 }
+
+int PixelsPerInch() { return GetDeviceCaps(ScreenCompatibleDC().Get(), LOGPIXELSY); }
 
 int TextHeight(HFONT font) {
   const TMeasuringDC dc(font);
