@@ -87,17 +87,24 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (const int id = FocusedPushButtonId()) return MAKELRESULT(id, DC_HASDEFID);
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) KeepFocus();
-      // The system gives the focus to the form when it is activated and not minimised.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        KeepFocus();
+        break;
+      }
+      // Activated and not minimised: the focus goes straight to its control, as a dialog's does,
+      // rather than to the form and on from there. Minimised, the form keeps it until restored.
+      if (!HIWORD(wParam) && IsWindowVisible(Handle())) {
+        RestoreFocus();
+        return 0;
+      }
       break;
     case WM_SIZE:
       // A window minimised while active may stay active, and its focus is moved when it is restored.
       if (wParam == SIZE_MINIMIZED) KeepFocus();
       break;
     case WM_SETFOCUS:
-      // Activated, or restored while active: the focus goes on to the control that last held it, or
-      // the first one in tab order.
-      SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
+      // Restored while active, or given the focus some other way: it goes on to its control.
+      RestoreFocus();
       return 0;
     case WM_DESTROY:
       application_->FormDestroyed(*this);
@@ -109,6 +116,11 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TForm::KeepFocus() {
   const HWND focus = GetFocus();
   if (focus && IsChild(Handle(), focus)) focusToRestore_ = focus;
+}
+
+// To the control that last held the focus, or the first one in tab order.
+void TForm::RestoreFocus() {
+  SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
 }
 
 TControl* TForm::FindControl(HWND window) const {

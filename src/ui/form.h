@@ -53,6 +53,7 @@ class TForm : public TWindow {
  private:
   // Remembers the control that holds the focus, to give it back when the form is active again.
   void KeepFocus();
+  void RestoreFocus();
   TControl* FindControl(HWND window) const;
   int FocusedPushButtonId() const;
   int Scaled(int design) const;
