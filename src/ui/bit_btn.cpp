@@ -21,10 +21,10 @@ int NearestGlyphSize(int size) {
 
 }  // namespace
 
-void TBitBtn::Created() {
-  const int textHeight = TextHeight(reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)));
-  glyphSize_ = NearestGlyphSize(MulDiv(kGlyphSizes[0], textHeight, kDesignTextHeight));
-  spacing_ = MulDiv(kSpacing, textHeight, kDesignTextHeight);
+// The glyph and its spacing grow with the form's font, as its controls do.
+void TBitBtn::Created(const TForm& form) {
+  glyphSize_ = NearestGlyphSize(form.Scaled(kGlyphSizes[0]));
+  spacing_ = form.Scaled(kSpacing);
   const std::string name = glyphName_ + std::to_string(glyphSize_);
   const TGdiObject<HBITMAP> picture(
       Checked(static_cast<HBITMAP>(

@@ -20,7 +20,7 @@ class TBitBtn : public TButton {
   std::optional<LRESULT> Reflected(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
-  void Created() override;
+  void Created(const TForm& form) override;
 
  private:
   void DrawFace(const NMCUSTOMDRAW& draw);

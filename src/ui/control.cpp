@@ -23,7 +23,7 @@ void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& te
                                windowClass.exStyle, scaled.left, scaled.top, size.cx, size.cy, form.Handle(), id}));
   SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
-  Created();
+  Created(form);
 }
 
 std::string TControl::Text() const {

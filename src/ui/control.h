@@ -57,7 +57,7 @@ class TControl : public TWindowBase {
   // text in the form's font.
   virtual SIZE InitialSize(SIZE scaled, HFONT /*font*/, const std::string& /*text*/) const { return scaled; }
   // Called once the window exists and has the form's font.
-  virtual void Created() {}
+  virtual void Created(const TForm& /*form*/) {}
   // Called when SetText has changed the text.
   virtual void TextChanged() {}
 

@@ -33,7 +33,8 @@ class TForm : public TWindow {
   void Create(const TApplication& application);
 
   HFONT Font() const { return font_.Get(); }
-  // Design bounds scaled to the font.
+  // A design length, or design bounds, scaled to the font.
+  int Scaled(int design) const;
   TBounds Scaled(const TBounds& design) const;
 
   // Runs once the controls exist and before the window is first shown.
@@ -56,7 +57,6 @@ class TForm : public TWindow {
   void RestoreFocus();
   TControl* FindControl(HWND window) const;
   int FocusedPushButtonId() const;
-  int Scaled(int design) const;
 
   const char* className_;
   std::string caption_;

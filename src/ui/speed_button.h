@@ -9,7 +9,7 @@
 class TSpeedButton : public TControl {
  protected:
   TWindowClass WindowClass() const override;
-  void Created() override { Subclass(); }
+  void Created(const TForm&) override { Subclass(); }
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

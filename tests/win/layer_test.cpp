@@ -128,7 +128,7 @@ class TWatchedControl : public TControl {
 
  protected:
   TWindowClass WindowClass() const override { return {"STATIC", 0, 0}; }
-  void Created() override { Subclass(); }
+  void Created(const TForm&) override { Subclass(); }
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == kProbe) ++probes;
     return DefaultMessage(message, wParam, lParam);
