@@ -133,9 +133,9 @@ TRunningApp::TRunningApp(const TProgramFolder& folder, std::optional<WORD> showC
     startup.wShowWindow = *showCommand;
   }
   std::string commandLine = "\"" + folder.PathOf("plotwright.exe") + "\"";
-  Require(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(),
-                         &startup, &process_),
-          "cannot start plotwright.exe");
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(),
+                      &startup, &process_))
+    throw std::runtime_error("cannot start plotwright.exe: system error " + std::to_string(GetLastError()));
   WaitForInputIdle(process_.hProcess, 10000);
 }
 
