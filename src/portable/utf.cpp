@@ -1,0 +1,84 @@
+#include "portable/utf.h"
+
+namespace {
+
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsLeadSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsTrailSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The character whose UTF-8 form starts at position (which moves past it), or nothing when no
+// form in the strict rules starts there; surrogates are taken only when asked for.
+std::optional<char32_t> DecodeAt(std::string_view bytes, std::size_t& position, bool surrogates) {
+  const unsigned char first = static_cast<unsigned char>(bytes[position]);
+  int following;
+  char32_t c;
+  char32_t least;  // the smallest character of the form's length: anything less is overlong
+  if (first < 0x80) {
+    ++position;
+    return first;
+  } else if (first >= 0xC0 && first < 0xE0) {
+    following = 1, c = first & 0x1F, least = 0x80;
+  } else if (first >= 0xE0 && first < 0xF0) {
+    following = 2, c = first & 0x0F, least = 0x800;
+  } else if (first >= 0xF0 && first < 0xF8) {
+    following = 3, c = first & 0x07, least = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (bytes.size() - position <= static_cast<std::size_t>(following)) return std::nullopt;
+  for (int i = 1; i <= following; ++i) {
+    const unsigned char next = static_cast<unsigned char>(bytes[position + i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = c << 6 | (next & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (IsSurrogate(c) && !surrogates)) return std::nullopt;
+  position += following + 1;
+  return c;
+}
+
+void AppendUtf8(std::string& bytes, char32_t c) {
+  if (c < 0x80) {
+    bytes += static_cast<char>(c);
+    return;
+  }
+  const int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  static const unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+  bytes += static_cast<char>(kLeads[following] | c >> (6 * following));
+  for (int i = following - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t position = 0; position < bytes.size();)
+    if (!DecodeAt(bytes, position, false)) return false;
+  return true;
+}
+
+std::string Wtf8FromUtf16(std::u16string_view units) {
+  std::string bytes;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t c = units[i];
+    if (IsLeadSurrogate(c) && i + 1 < units.size() && IsTrailSurrogate(units[i + 1]))
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    AppendUtf8(bytes, c);
+  }
+  return bytes;
+}
+
+std::optional<std::u16string> Utf16FromWtf8(std::string_view bytes) {
+  std::u16string units;
+  for (std::size_t position = 0; position < bytes.size();) {
+    const std::optional<char32_t> c = DecodeAt(bytes, position, true);
+    if (!c) return std::nullopt;
+    // Units of a character above U+FFFF end in a trail surrogate, so a lead one last means a lone one.
+    if (IsTrailSurrogate(*c) && !units.empty() && IsLeadSurrogate(units.back())) return std::nullopt;
+    if (*c < 0x10000) {
+      units += static_cast<char16_t>(*c);
+    } else {
+      units += static_cast<char16_t>(0xD800 + ((*c - 0x10000) >> 10));
+      units += static_cast<char16_t>(0xDC00 + ((*c - 0x10000) & 0x3FF));
+    }
+  }
+  return units;
+}
