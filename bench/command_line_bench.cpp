@@ -13,6 +13,7 @@ namespace {
 
 const int kCalls = 1000000;
 const int kBatch = 10000;
+const std::string kConverter = "C:\\Program Files\\Plotwright\\plotc.exe";
 
 std::string RandomText(std::mt19937& random) {
   static const char kAlphabet[] = "abcXYZ019 .:\\\"\\\"\xE0\xFF";
@@ -31,10 +32,9 @@ int main() {
   std::size_t bytes = 0;
   for (int done = 0; done < kCalls; done += kBatch) {
     for (TConversionRequest& request : batch)
-      request = {"C:\\Program Files\\Plotwright\\plotc.exe", RandomText(random), RandomText(random), random() % 2 == 0,
-                 RandomText(random)};
+      request = {RandomText(random), RandomText(random), random() % 2 == 0, RandomText(random)};
     const auto start = std::chrono::steady_clock::now();
-    for (const TConversionRequest& request : batch) bytes += ConverterCommandLine(request).size();
+    for (const TConversionRequest& request : batch) bytes += (QuoteArgument(kConverter) + ConverterArguments(request)).size();
     timed += std::chrono::steady_clock::now() - start;
   }
   std::printf("| command line: %d random requests | %.0f ns a call (%.0f bytes a line on average) | |\n", kCalls,

@@ -36,16 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   TConversionRequest request;
   request.unicode = input.ConsumeBool();
-  request.converter = ConverterPath(input.ConsumeRandomLengthString());
+  const std::string converter = ConverterPath(input.ConsumeRandomLengthString());
   request.source = WindowText(input.ConsumeRandomLengthString());
   request.output = WindowText(input.ConsumeRandomLengthString());
   request.password = WindowText(input.ConsumeRemainingBytesAsString());
 
-  std::vector<std::string> expected = {request.converter, request.source, request.output};
+  std::vector<std::string> expected = {converter, request.source, request.output};
   if (request.unicode) expected.push_back("U");
   expected.push_back('p' + request.password);
 
-  const std::string commandLine = ConverterCommandLine(request);
+  const std::string commandLine = QuoteArgument(converter) + ConverterArguments(request);
   if (SplitCommandLine(commandLine) != expected) Fail(commandLine);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/control_ids.h"
 #include "app/settings.h"
+#include "portable/exception.h"
 #include "portable/file_path.h"
 #include "ui/ansi.h"
 #include "ui/files.h"
@@ -51,13 +52,22 @@ void TfrmMain::CreateControls() {
 
 void TfrmMain::FormCreate() {
   progDir = ExtractFilePath(ModuleFileName());
-  iniFile.emplace(progDir + "config.ini");
+  iniFile.emplace(progDir + L"config.ini");
   defaultPassword = iniFile->ReadString(kSettingsSection, kPasswordKey, kBuiltInPassword);
-  edtPass.SetText(defaultPassword);
-  curLang = iniFile->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage);
+  if (defaultPassword) edtPass.SetText(*defaultPassword);
+  // A code that the code page cannot spell names no language file; the message shows it as "?".
+  curLang = iniFile->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage).value_or("?");
   const bool languageRead = ApplyLangFile(curLang);
   // The converter is checked before the language is remembered, so that a settings file that
   // cannot be written does not hide a missing converter.
   if (!FileExists(ConverterPath())) SetStatus(langStr[leConverterMissing]);
   if (languageRead) SaveLang();
+  // Told last, once the rest of start-up is done, in the language just loaded.
+  if (!defaultPassword) {
+    std::wstring message = BuiltInText(TBuiltInText::SavedPasswordAtStartUp, curLang);
+    message.replace(message.find(L"%s"), 2, iniFile->FileName());
+    throw Exception(AnsiFromWide(message));
+  }
 }
+
+std::string TfrmMain::BuiltInMessage(TBuiltInText text) const { return AnsiFromWide(BuiltInText(text, curLang)); }

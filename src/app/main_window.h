@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/built_in_texts.h"
 #include "app/lang_table.h"
 #include "ui/bit_btn.h"
 #include "ui/button.h"
@@ -43,10 +44,14 @@ class TfrmMain : public TForm {
   TSaveDialog dlgSave{*this};
 
   std::optional<TIniFile> iniFile;  // created at start-up
-  std::string progDir;              // the executable's folder, ending with a backslash
-  std::string curLang;              // the code of the language loaded last
+  // The executable's folder, ending with a backslash. In UTF-16: the code page may not spell it,
+  // and the program's own files must be found all the same.
+  std::wstring progDir;
+  std::string curLang;  // the code of the language loaded last
   TLangTable langStr;
-  std::string defaultPassword;      // passed when the password box is empty
+  // Passed when the password box is empty; nothing when config.ini holds a password that the code
+  // page cannot spell, which is never replaced by another.
+  std::optional<std::string> defaultPassword;
 
   void FormCreate();
   void btnFindTxtClick();
@@ -62,6 +67,15 @@ class TfrmMain : public TForm {
   bool ApplyLangFile(const std::string& code);
   void SaveLang();
 
-  std::string ConverterPath() const { return progDir + "plotc.exe"; }
+  // What a press passes for a box: the name by which the converter reaches the file it names, or
+  // the password; nothing, with the user told, when the code page cannot spell it.
+  std::optional<std::string> ConverterFileName(TEdit& box, TBuiltInText unspellable);
+  std::optional<std::string> ConverterPassword();
+  // Tells the user why the press starts nothing, and leads to the box to mend.
+  void Refuse(TEdit& box, const std::string& message);
+
+  std::wstring ConverterPath() const { return progDir + L"plotc.exe"; }
   void SetStatus(const std::string& text) { lbErr.SetText(text); }
+  // A built-in message in the current language, in the code page.
+  std::string BuiltInMessage(TBuiltInText text) const;
 };

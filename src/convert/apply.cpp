@@ -2,45 +2,76 @@
 
 #include "app/main_window.h"
 #include "convert/command_line.h"
-#include "portable/exception.h"
+#include "ui/ansi.h"
 #include "ui/files.h"
+#include "ui/system_error.h"
 
 namespace {
 
-// Starts the converter without waiting for it, its window hidden. A start that the system refuses
-// is an error, not a conversion under way.
-void StartConverter(const std::string& converter, const std::string& commandLine) {
-  const UINT result = WinExec(commandLine.c_str(), SW_HIDE);
-  if (result > 31) return;
-  // Results up to 31 are Windows error numbers, except 0, which means the system ran out of memory.
-  const DWORD errorNumber = result == 0 ? ERROR_NOT_ENOUGH_MEMORY : result;
-  throw Exception("Cannot start \"" + converter + "\": " + SysErrorMessage(errorNumber));
+// Starts the converter with its window hidden, in the current folder, and waits for nothing: not
+// even for its first message, which a converter that works before its message loop would ask only
+// at its end. A start that the system refuses is an error, not a conversion under way.
+//
+// The arguments are the code page's, which the converter reads back byte for byte. So is its own
+// path, but in a program folder that the code page cannot spell in any form: the command line is
+// UTF-16 (the arguments the same characters), and only the path's UTF-16 is exact.
+void StartConverter(const std::wstring& converter, const std::string& arguments) {
+  const std::optional<std::string> ansiConverter = AnsiFileName(converter);
+  std::wstring commandLine =
+      QuoteArgument(ansiConverter ? WideFromAnsi(*ansiConverter) : converter) + WideFromAnsi(arguments);
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION process;
+  Checked(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
+          "Cannot start \"", AnsiFromWide(converter), "\"");
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
 }
 
 }  // namespace
 
 void TfrmMain::btnApplyClick() {
-  const std::string converter = ConverterPath();
+  const std::wstring converter = ConverterPath();
   if (!FileExists(converter)) {
     SetStatus(langStr[leConverterMissing]);
     ShowMessage(langStr[leConverterMissing] + "\n\r" + langStr[leConverterMissingHint]);
     return;
   }
   SetStatus("");
-  const std::string source = edtTxt.Text();
-  if (!FileExists(source)) {
-    ShowMessage(langStr[leSourceMissing]);
-    edtTxt.SetFocus();
-    return;
-  }
-  const std::string output = edtGam.Text();
-  if (output.empty()) {
-    ShowMessage(langStr[leOutputMissing]);
-    edtGam.SetFocus();
-    return;
-  }
-  const std::string typedPassword = edtPass.Text();
-  const std::string password = typedPassword.empty() ? defaultPassword : typedPassword;
-  StartConverter(converter, ConverterCommandLine({converter, source, output, chbUnicode.Checked(), password}));
+  if (!FileExists(edtTxt.WideText())) return Refuse(edtTxt, langStr[leSourceMissing]);
+  const std::optional<std::string> source = ConverterFileName(edtTxt, TBuiltInText::SourceNameUnspellable);
+  if (!source) return;
+  if (edtGam.WideText().empty()) return Refuse(edtGam, langStr[leOutputMissing]);
+  const std::optional<std::string> output = ConverterFileName(edtGam, TBuiltInText::OutputNameUnspellable);
+  if (!output) return;
+  const std::optional<std::string> password = ConverterPassword();
+  if (!password) return;
+  StartConverter(converter, ConverterArguments({*source, *output, chbUnicode.Checked(), *password}));
   ShowMessage(langStr[leConverterStarted]);
+}
+
+std::optional<std::string> TfrmMain::ConverterFileName(TEdit& box, TBuiltInText unspellable) {
+  std::optional<std::string> name = AnsiFileName(box.WideText());
+  if (!name) Refuse(box, BuiltInMessage(unspellable));
+  return name;
+}
+
+// The password box's text, or the default password when it is empty; the box itself is left as it is.
+std::optional<std::string> TfrmMain::ConverterPassword() {
+  const std::wstring typed = edtPass.WideText();
+  if (typed.empty()) {
+    if (!defaultPassword) Refuse(edtPass, BuiltInMessage(TBuiltInText::SavedPasswordUnspellable));
+    return defaultPassword;
+  }
+  // The box is masked: the user would never see a near letter put in place of the one typed.
+  std::optional<std::string> password = ExactAnsi(typed);
+  if (!password) Refuse(edtPass, BuiltInMessage(TBuiltInText::TypedPasswordUnspellable));
+  return password;
+}
+
+void TfrmMain::Refuse(TEdit& box, const std::string& message) {
+  ShowMessage(message);
+  box.SetFocus();
 }

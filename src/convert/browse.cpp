@@ -1,13 +1,15 @@
 #include "app/main_window.h"
 #include "convert/output_name.h"
 
+// The boxes receive the chosen path exactly, whatever letters it holds; what the converter is given
+// for it is settled at the press.
 void TfrmMain::btnFindTxtClick() {
   if (!dlgOpen.Execute()) return;
-  edtTxt.SetText(dlgOpen.FileName());
+  edtTxt.SetWideText(dlgOpen.FileName());
   // The output name is proposed from the box's text as it now stands; a typed one is replaced.
-  if (const auto output = ProposedOutputName(edtTxt.Text())) edtGam.SetText(*output);
+  if (const auto output = ProposedOutputName(edtTxt.WideText())) edtGam.SetWideText(*output);
 }
 
 void TfrmMain::btnFindGamClick() {
-  if (dlgSave.Execute()) edtGam.SetText(dlgSave.FileName());
+  if (dlgSave.Execute()) edtGam.SetWideText(dlgSave.FileName());
 }

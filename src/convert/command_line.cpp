@@ -1,9 +1,13 @@
 #include "convert/command_line.h"
 
-std::string QuoteArgument(const std::string& argument) {
-  std::string quoted = "\"";
-  std::string::size_type backslashes = 0;
-  for (const char c : argument) {
+namespace {
+
+// Backslashes and quotes are ASCII: one rule serves bytes and UTF-16 alike.
+template <class TChar>
+std::basic_string<TChar> Quoted(const std::basic_string<TChar>& argument) {
+  std::basic_string<TChar> quoted(1, '"');
+  typename std::basic_string<TChar>::size_type backslashes = 0;
+  for (const TChar c : argument) {
     if (c == '\\') {
       ++backslashes;
       continue;
@@ -15,12 +19,16 @@ std::string QuoteArgument(const std::string& argument) {
   }
   // Before the closing quote they must be escaped as well.
   quoted.append(2 * backslashes, '\\');
-  return quoted + '"';
+  return quoted + TChar('"');
 }
 
-std::string ConverterCommandLine(const TConversionRequest& request) {
-  std::string commandLine = QuoteArgument(request.converter) + ' ' + QuoteArgument(request.source) + ' ' +
-                            QuoteArgument(request.output);
-  if (request.unicode) commandLine += " U";
-  return commandLine + ' ' + QuoteArgument('p' + request.password);
+}  // namespace
+
+std::string QuoteArgument(const std::string& argument) { return Quoted(argument); }
+std::wstring QuoteArgument(const std::wstring& argument) { return Quoted(argument); }
+
+std::string ConverterArguments(const TConversionRequest& request) {
+  std::string arguments = ' ' + QuoteArgument(request.source) + ' ' + QuoteArgument(request.output);
+  if (request.unicode) arguments += " U";
+  return arguments + ' ' + QuoteArgument('p' + request.password);
 }

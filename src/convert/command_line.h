@@ -2,9 +2,8 @@
 
 #include <string>
 
-// What one press of the conversion button asks of the converter.
+// What one press of the conversion button asks of the converter, besides the converter's own path.
 struct TConversionRequest {
-  std::string converter;  // full path of plotc.exe
   std::string source;
   std::string output;
   bool unicode;
@@ -14,7 +13,8 @@ struct TConversionRequest {
 // Encloses the argument in double quotes so that the platform's command-line splitting gives it
 // back as exactly one argument, whatever spaces, quotes or backslashes it holds.
 std::string QuoteArgument(const std::string& argument);
+std::wstring QuoteArgument(const std::wstring& argument);
 
-// The converter's command line: converter, source, output, U when Unicode is asked for, then p
-// followed by the password.
-std::string ConverterCommandLine(const TConversionRequest& request);
+// What follows the converter's path on its command line: a space, then source, output, U when
+// Unicode is asked for, then p followed by the password.
+std::string ConverterArguments(const TConversionRequest& request);

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "lang/lang_file.h"
+#include "ui/ansi.h"
 #include "ui/files.h"
 #include "ui/text_file.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 // Reads the whole file before anything is replaced, so that a failure midway leaves the current
 // language whole.
-TLangTable ReadLangFile(const std::string& fileName) {
+TLangTable ReadLangFile(const std::wstring& fileName) {
   TTextFile file(fileName);
   TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); },
                      TTextReader::kDefaultBufferSize, file.Size());
@@ -29,7 +30,7 @@ void TfrmMain::btnEsClick() { LoadLang("es"); }
 
 bool TfrmMain::ApplyLangFile(const std::string& code) {
   const std::optional<TLangEntry> statusEntry = langStr.Find(lbErr.Text());
-  const std::string fileName = progDir + code + ".lng";
+  const std::wstring fileName = progDir + WideFromAnsi(code) + L".lng";
   if (!IsPlainLangCode(code) || !FileExists(fileName)) {
     ShowMessage(LangFileNotFoundMessage(code));
     return false;

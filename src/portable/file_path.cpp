@@ -1,18 +1,27 @@
 #include "portable/file_path.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr std::string_view kWildcards = "*?<>\"";
-constexpr std::string_view kLongPathPrefix = "\\\\?\\";
+// Language codes are ANSI texts and paths UTF-16 names; the wildcards are ASCII in both.
+template <class TChar>
+bool HasWildcardOf(std::basic_string_view<TChar> path) {
+  const std::string_view longPathPrefix = "\\\\?\\";
+  if (path.size() >= longPathPrefix.size() &&
+      std::equal(longPathPrefix.begin(), longPathPrefix.end(), path.begin()))
+    path.remove_prefix(longPathPrefix.size());
+  for (const TChar c : path)
+    if (c == '*' || c == '?' || c == '<' || c == '>' || c == '"') return true;
+  return false;
+}
 
 }  // namespace
 
-std::string ExtractFilePath(const std::string& path) {
-  const std::string::size_type end = path.find_last_of("\\:");
-  return end == std::string::npos ? std::string() : path.substr(0, end + 1);
+std::wstring ExtractFilePath(const std::wstring& path) {
+  const std::wstring::size_type end = path.find_last_of(L"\\:");
+  return end == std::wstring::npos ? std::wstring() : path.substr(0, end + 1);
 }
 
-bool HasWildcard(std::string_view path) {
-  if (path.starts_with(kLongPathPrefix)) path.remove_prefix(kLongPathPrefix.size());
-  return path.find_first_of(kWildcards) != std::string_view::npos;
-}
+bool HasWildcard(std::string_view path) { return HasWildcardOf(path); }
+bool HasWildcard(std::wstring_view path) { return HasWildcardOf(path); }

@@ -1,6 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-// Texts written into the sources are UTF-16; the program works in the system's ANSI code page.
+// The program's texts are byte strings in the system's ANSI code page. Texts written into the
+// sources, and whatever the user chose or typed, are UTF-16; a path among them names one file,
+// which only its exact spelling reaches, never a near one (é as e).
+
+// The ANSI text of a UTF-16 one, to be shown: a character that the code page lacks shows as "?",
+// never as another letter.
 std::string AnsiFromWide(const std::wstring& text);
+
+// The ANSI spelling of the text when the code page spells every character of it exactly; nothing
+// otherwise.
+std::optional<std::string> ExactAnsi(const std::wstring& text);
+
+// The UTF-16 text of an ANSI one.
+std::wstring WideFromAnsi(const std::string& text);

@@ -27,11 +27,14 @@ void TApplication::Run() {
   GetStartupInfoA(&startup);
   const bool minimized = (startup.dwFlags & STARTF_USESHOWWINDOW) && IsMinimizeCommand(startup.wShowWindow);
   ShowWindow(mainForm, minimized ? SW_SHOWMINNOACTIVE : SW_SHOW);
+  // Messages are taken in UTF-16, so that a letter typed into an edit box reaches it as typed
+  // even when the code page lacks it (the edit boxes are UTF-16 windows); the system turns them
+  // into the code page for the program's other windows.
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (IsDialogMessageA(mainForm, &message)) continue;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsDialogMessageW(mainForm, &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
 }
 

@@ -20,7 +20,8 @@ void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& te
   const TBounds scaled = form.Scaled(bounds);
   const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), text);
   Attach(CreateStandardWindow({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | windowClass.style,
-                               windowClass.exStyle, scaled.left, scaled.top, size.cx, size.cy, form.Handle(), id}));
+                               windowClass.exStyle, scaled.left, scaled.top, size.cx, size.cy, form.Handle(), id,
+                               windowClass.unicode}));
   SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
   Created(form);

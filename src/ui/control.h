@@ -51,6 +51,7 @@ class TControl : public TWindowBase {
     const char* name;
     DWORD style;
     DWORD exStyle;
+    bool unicode = false;  // see TWindowParams
   };
   virtual TWindowClass WindowClass() const = 0;
   // The size the window is made at: the design's, scaled, unless the control takes the size of its

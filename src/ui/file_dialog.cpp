@@ -4,6 +4,7 @@
 
 #include "portable/exception.h"
 #include "portable/hex_number.h"
+#include "ui/ansi.h"
 #include "ui/guard.h"
 #include "ui/library.h"
 
@@ -19,11 +20,12 @@ HMODULE CommonDialogLibrary() {
 // The longest path the dialog hands back, with its terminating zero.
 const DWORD kFileNameSize = 260;
 
-// The system's form of a filter list: every part ends with a zero byte, the list with one more.
-std::string SystemFilter(std::string filter) {
-  for (char& c : filter)
-    if (c == '|') c = '\0';
-  return filter + '\0';  // the string's own terminator is the last zero
+// The system's form of a filter list: every part ends with a zero, the list with one more.
+std::wstring SystemFilter(const std::string& filter) {
+  std::wstring parts = WideFromAnsi(filter);
+  for (wchar_t& c : parts)
+    if (c == L'|') c = L'\0';
+  return parts + L'\0';  // the string's own terminator is the last zero
 }
 
 void PlaceOnScreen(HWND dialog) {
@@ -48,25 +50,28 @@ UINT_PTR CALLBACK PlacementHook(HWND child, UINT message, WPARAM, LPARAM lParam)
 
 }  // namespace
 
+// The dialog is asked in UTF-16, which names any file: in the code page, a name it cannot spell
+// would come back as another one.
 bool TFileDialog::Execute() {
-  const std::string filter = SystemFilter(Filter);
-  char fileName[kFileNameSize] = {};
+  const std::wstring filter = SystemFilter(Filter);
+  const std::wstring defaultExt = WideFromAnsi(DefaultExt);
+  wchar_t fileName[kFileNameSize] = {};
   fileName_.copy(fileName, kFileNameSize - 1);
 
-  OPENFILENAMEA dialog = {};
+  OPENFILENAMEW dialog = {};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner_.Handle();
   dialog.lpstrFilter = filter.c_str();
   dialog.nFilterIndex = filterIndex_;
   dialog.lpstrFile = fileName;
   dialog.nMaxFile = kFileNameSize;
-  dialog.lpstrDefExt = DefaultExt.empty() ? nullptr : DefaultExt.c_str();
+  dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
   // A hook turns off the frame's sizing unless it is asked for.
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
   dialog.lpfnHook = PlacementHook;
 
-  const auto show = kind_ == TKind::Open ? LATE_BOUND(CommonDialogLibrary, GetOpenFileNameA)
-                                         : LATE_BOUND(CommonDialogLibrary, GetSaveFileNameA);
+  const auto show = kind_ == TKind::Open ? LATE_BOUND(CommonDialogLibrary, GetOpenFileNameW)
+                                         : LATE_BOUND(CommonDialogLibrary, GetSaveFileNameW);
   if (!show(&dialog)) {
     // Cancel leaves no error; a path too long for the buffer counts as a cancel too.
     const DWORD error = LATE_BOUND(CommonDialogLibrary, CommDlgExtendedError)();

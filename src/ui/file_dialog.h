@@ -26,7 +26,7 @@ class TFileDialog {
   // than 259 characters (260 with the terminating zero) is reported like a cancel.
   bool Execute();
   // The full path of the last confirmed choice.
-  const std::string& FileName() const { return fileName_; }
+  const std::wstring& FileName() const { return fileName_; }
 
  protected:
   enum class TKind { Open, Save };
@@ -35,7 +35,7 @@ class TFileDialog {
  private:
   const TWindow& owner_;
   TKind kind_;
-  std::string fileName_;
+  std::wstring fileName_;
   DWORD filterIndex_ = 1;  // counted from 1
 };
 

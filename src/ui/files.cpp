@@ -3,20 +3,53 @@
 #include <windows.h>
 
 #include "portable/file_path.h"
+#include "ui/ansi.h"
 
-bool FileExists(const std::string& path) {
+namespace {
+
+// The short form of an existing file's or folder's path; its long form where the volume keeps no
+// short names; nothing when there is no such file or folder.
+std::optional<std::wstring> ShortPathName(const std::wstring& path) {
+  const DWORD size = GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (size == 0) return std::nullopt;
+  std::wstring shortPath(size, L'\0');
+  const DWORD length = GetShortPathNameW(path.c_str(), shortPath.data(), size);
+  if (length == 0 || length >= size) return std::nullopt;
+  shortPath.resize(length);
+  return shortPath;
+}
+
+std::optional<std::string> ExactShortPathName(const std::wstring& path) {
+  const std::optional<std::wstring> shortPath = ShortPathName(path);
+  return shortPath ? ExactAnsi(*shortPath) : std::nullopt;
+}
+
+}  // namespace
+
+bool FileExists(const std::wstring& path) {
   if (path.empty() || HasWildcard(path)) return false;
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA(path.c_str(), &found);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(path.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
   FindClose(search);
   return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-std::string ModuleFileName() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return std::string(path, length);
+std::wstring ModuleFileName() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::wstring(path, length);
+}
+
+std::optional<std::string> AnsiFileName(const std::wstring& path) {
+  if (std::optional<std::string> exact = ExactAnsi(path)) return exact;
+  if (std::optional<std::string> shortPath = ExactShortPathName(path)) return shortPath;
+  const std::wstring folder = ExtractFilePath(path);
+  if (folder.empty()) return std::nullopt;
+  const std::optional<std::string> name = ExactAnsi(path.substr(folder.size()));
+  const std::optional<std::string> shortFolder = name ? ExactShortPathName(folder) : std::nullopt;
+  if (!shortFolder) return std::nullopt;
+  return *shortFolder + *name;
 }
 
 std::string SysErrorMessage(unsigned long errorNumber) {

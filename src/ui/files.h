@@ -1,13 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+// Files are named in UTF-16, so that a name the ANSI code page cannot spell still names its own
+// file: the program's folder may be one, and so may whatever the user chose or typed.
 
 // True when the system finds a file, not a folder, by this name. An empty name, or one with a
 // wildcard of the search (which could match some other file, see HasWildcard), never exists.
-bool FileExists(const std::string& path);
+bool FileExists(const std::wstring& path);
 
 // The full path of the running executable.
-std::string ModuleFileName();
+std::wstring ModuleFileName();
+
+// The name by which a program that reads its command line in the ANSI code page reaches the file
+// at this path: its exact ANSI spelling; else its short (8.3) form where that is spelled exactly;
+// for a file yet to be made, the short form of its folder followed by its own exactly spelled
+// name. Nothing when none of these exists: a volume may keep no short names.
+std::optional<std::string> AnsiFileName(const std::wstring& path);
 
 // The system's description of a Windows error number, without its trailing line end.
 std::string SysErrorMessage(unsigned long errorNumber);

@@ -2,21 +2,83 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "portable/exception.h"
+#include "portable/ini_text.h"
+#include "ui/ansi.h"
+#include "ui/owned.h"
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+namespace {
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& defaultValue) const {
-  char value[2048];
-  const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), value,
-                                                sizeof value, fileName_.c_str());
-  return std::string(value, length);
+// What GetPrivateProfileString reads of a value at most, as the program always has.
+const std::string::size_type kMaxValueLength = 2047;
+
+using TFileHandle = TOwned<HANDLE, CloseHandle>;
+
+// The file opened, or an empty holder when it cannot be.
+TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, DWORD disposition) {
+  const HANDLE file = CreateFileW(fileName.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return TFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+// The file's bytes; none when it is missing or cannot be read, which, as for the system's profile
+// functions, leaves every value at its default.
+std::string ReadBytes(const std::wstring& fileName) {
+  const TFileHandle file = OpenFile(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  std::string bytes;
+  if (!file) return bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
+  return bytes;
+}
+
+bool WriteBytes(const std::wstring& fileName, const std::string& bytes) {
+  const TFileHandle file = OpenFile(fileName, GENERIC_WRITE, 0, OPEN_ALWAYS);
+  if (!file) return false;
+  DWORD written = 0;
+  return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size() && SetEndOfFile(file.Get());
+}
+
+std::wstring WideFromUtf8(const std::string& text) {
+  if (text.empty()) return {};
+  const int utf8Length = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), utf8Length, nullptr, 0);
+  std::wstring wide(length, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), utf8Length, wide.data(), length);
+  return wide;
+}
+
+std::string Utf8FromWide(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int wideLength = static_cast<int>(text.size());
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string utf8(length, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, utf8.data(), length, nullptr, nullptr);
+  return utf8;
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {}
+
+std::optional<std::string> TIniFile::ReadString(const std::string& section, const std::string& key,
+                                                const std::string& defaultValue) const {
+  const TIniText text(ReadBytes(fileName_));
+  std::optional<std::string> value = text.Value(section, key);
+  if (!value) return defaultValue;
+  // Every encoding but the code page's gives UTF-8.
+  if (text.Encoding() != TTextEncoding::Ansi) value = ExactAnsi(WideFromUtf8(*value));
+  if (value) value->resize(std::min(value->size(), kMaxValueLength));
+  return value;
+}
+
+// The file is read again, so that what an editor saved since start-up is kept.
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  if (!WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), fileName_.c_str()))
-    throw Exception("Unable to write to " + fileName_);
+  TIniText text(ReadBytes(fileName_));
+  text.SetValue(section, key, text.Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
+  if (!WriteBytes(fileName_, text.Bytes())) throw Exception("Unable to write to " + AnsiFromWide(fileName_));
 }

@@ -1,23 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-// The settings file: a Windows INI file read and written through the private profile functions.
+// The settings file: a Windows INI file, saved by the program or by the user's editor in the
+// system's code page, in UTF-8 with or without a byte-order mark, or in UTF-16 with a mark. A
+// value means the characters the user wrote, whichever of these the file is in.
 class TIniFile {
  public:
-  explicit TIniFile(std::string fileName);
+  explicit TIniFile(std::wstring fileName);
 
-  const std::string& FileName() const { return fileName_; }
+  const std::wstring& FileName() const { return fileName_; }
 
-  // The value of the key, or defaultValue when the file, the section or the key is missing.
-  // A key present with an empty value gives the empty string. At most 2047 characters are read.
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& defaultValue) const;
+  // The value of the key spelled in the code page: a code-page file's bytes as they stand, and
+  // the others' characters exactly, never a near letter. defaultValue when the file, the section
+  // or the key is missing; a key present with an empty value gives the empty string; nothing when
+  // the code page cannot spell the value. At most 2047 bytes are read.
+  std::optional<std::string> ReadString(const std::string& section, const std::string& key,
+                                        const std::string& defaultValue) const;
 
-  // Writes the value through to the file at once (the system writes the file before the call returns);
+  // Writes the value into the file at once, keeping its encoding, its mark and every other line;
   // raises Exception when the file cannot be written.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
  private:
-  std::string fileName_;
+  std::wstring fileName_;
 };

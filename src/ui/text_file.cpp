@@ -5,8 +5,8 @@
 
 #include "portable/in_out_error.h"
 
-TTextFile::TTextFile(const std::string& fileName)
-    : handle_(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+TTextFile::TTextFile(const std::wstring& fileName)
+    : handle_(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr)) {
   if (handle_ == INVALID_HANDLE_VALUE) throw EInOutError(GetLastError());
 }

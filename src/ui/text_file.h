@@ -9,7 +9,7 @@
 // Each failure to open, read or close it raises EInOutError.
 class TTextFile {
  public:
-  explicit TTextFile(const std::string& fileName);
+  explicit TTextFile(const std::wstring& fileName);
   ~TTextFile();
   TTextFile(const TTextFile&) = delete;
   TTextFile& operator=(const TTextFile&) = delete;

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/ansi.h"
 #include "ui/guard.h"
 #include "ui/system_error.h"
 
@@ -7,11 +8,16 @@ namespace {
 
 // The window the parameters describe, its creation handed the given parameter (WM_NCCREATE's).
 HWND CreateWindowOf(const TWindowParams& params, void* creationParameter) {
-  return Checked(CreateWindowExA(params.exStyle, params.className, params.text, params.style, params.left,
-                                 params.top, params.width, params.height, params.parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id)), GetModuleHandleA(nullptr),
-                                 creationParameter),
-                 "Cannot create the window ", params.className);
+  const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id));
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  const HWND window =
+      params.unicode
+          ? CreateWindowExW(params.exStyle, WideFromAnsi(params.className).c_str(), WideFromAnsi(params.text).c_str(),
+                            params.style, params.left, params.top, params.width, params.height, params.parent, menu,
+                            instance, creationParameter)
+          : CreateWindowExA(params.exStyle, params.className, params.text, params.style, params.left, params.top,
+                            params.width, params.height, params.parent, menu, instance, creationParameter);
+  return Checked(window, "Cannot create the window ", params.className);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ struct TWindowParams {
   int left, top, width, height;
   HWND parent;  // or owner
   int id;       // of a child window
+  // A window whose text is UTF-16 (a standard control only): it holds what the user types or
+  // chooses, letters that the code page lacks included.
+  bool unicode = false;
 };
 
 // Makes a window of a class that the system or the common controls provide. Raises Exception with

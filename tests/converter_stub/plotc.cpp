@@ -1,36 +1,51 @@
 // Stand-in for the converter. It converts nothing: it writes the command line it received, and
 // the arguments that the platform's rules split from it, one per line, into plotc.log beside
-// itself, as ANSI text. The log appears whole or not at all, so a test may poll for it.
+// itself, in UTF-8, so that a path in letters the code page lacks is logged as it came. The log
+// appears whole or not at all, so a test may poll for it. Where PLOTC_WORK_MS is set in the
+// environment, it works that many milliseconds before it asks for its first message, as a
+// windowed converter may, and writes the log only then.
 #include <windows.h>
 #include <shellapi.h>
 
 #include <string>
 
 #include "portable/file_path.h"
-#include "ui/ansi.h"
 #include "ui/files.h"
 
 namespace {
 
-void WriteWhole(const std::string& path, const std::string& text) {
-  const std::string partial = path + ".partial";
-  const HANDLE file = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+std::string Utf8(const std::wstring& text) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+  std::string utf8(length, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
+  return utf8;
+}
+
+void WriteWhole(const std::wstring& path, const std::string& text) {
+  const std::wstring partial = path + L".partial";
+  const HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   CloseHandle(file);
-  MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 }  // namespace
 
 // The arguments are split from the command line as UTF-16, as the converter itself would.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  char work[16];
+  const DWORD workLength = GetEnvironmentVariableA("PLOTC_WORK_MS", work, sizeof work);
+  if (workLength > 0 && workLength < sizeof work) Sleep(std::stoul(work));
+  MSG message;
+  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
   const wchar_t* commandLine = GetCommandLineW();
-  std::string log = AnsiFromWide(commandLine) + '\n';
+  std::string log = Utf8(commandLine) + '\n';
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(commandLine, &count);
-  for (int i = 0; i < count; ++i) log += AnsiFromWide(arguments[i]) + '\n';
+  for (int i = 0; i < count; ++i) log += Utf8(arguments[i]) + '\n';
   LocalFree(arguments);
-  WriteWhole(ExtractFilePath(ModuleFileName()) + "plotc.log", log);
+  WriteWhole(ExtractFilePath(ModuleFileName()) + L"plotc.log", log);
   return 0;
 }

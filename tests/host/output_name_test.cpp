@@ -4,22 +4,23 @@
 
 namespace {
 
-TEST(ProposedOutputName, OverwritesTheLastThreeBytesOfPathsLongerThanFive) {
+TEST(ProposedOutputName, OverwritesTheLastThreeCharactersOfPathsLongerThanFive) {
   const struct {
-    std::string source;
-    std::optional<std::string> output;
+    std::wstring source;
+    std::optional<std::wstring> output;
   } cases[] = {
-      {"C:\\games\\story.txt", "C:\\games\\story.gam"},
-      {"C:\\games\\story.text", "C:\\games\\story.tgam"},  // no dot is looked for
-      {"C:\\README", "C:\\REAgam"},
-      {"C:\\abc", "C:\\gam"},                                // six bytes: the shortest that changes
-      {"C:\\ab", std::nullopt},                              // five bytes: the output box is left alone
-      {"a.gam", std::nullopt},
-      {"", std::nullopt},
-      {"story.gam", "story.gam"},                            // already a game file: the same name
-      {"C:\\\xE8\xE3\xF0\xFB\\\xF1\xEA\xE0\xE7\xEA\xE0.txt",  // Cyrillic bytes of code page 1251
-       "C:\\\xE8\xE3\xF0\xFB\\\xF1\xEA\xE0\xE7\xEA\xE0.gam"},
-      {"C:\\\xE8\xE3\xF0", "C:\\gam"},                       // bytes, not letters, are counted
+      {L"C:\\games\\story.txt", L"C:\\games\\story.gam"},
+      {L"C:\\games\\story.text", L"C:\\games\\story.tgam"},  // no dot is looked for
+      {L"C:\\README", L"C:\\REAgam"},
+      {L"C:\\abc", L"C:\\gam"},                                // six characters: the shortest that changes
+      {L"C:\\ab", std::nullopt},                              // five: the output box is left alone
+      {L"a.gam", std::nullopt},
+      {L"", std::nullopt},
+      {L"story.gam", L"story.gam"},                            // already a game file: the same name
+      {L"C:\\игры\\сказка.txt", L"C:\\игры\\сказка.gam"},
+      {L"C:\\игр", L"C:\\gam"},                              // letters, not bytes, are counted
+      {L"D:\\Café łü\\story.txt", L"D:\\Café łü\\story.gam"},  // letters the code page may lack
+      {L"D:\\łü", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ProposedOutputName(c.source), c.output) << c.source;
 }

@@ -1,33 +1,42 @@
 #include "driver.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <stdexcept>
 
 #include "portable/file_path.h"
 #include "ui/files.h"
 
-std::string TestFolder() { return ExtractFilePath(ModuleFileName()); }
+std::string TestFolder() { return AnsiFromWide(ExtractFilePath(ModuleFileName())); }
 
 namespace {
 
-void DeleteTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+void DeleteTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
-    const std::string name = found.cFileName;
-    if (name == "." || name == "..") continue;
-    const std::string path = folder + name;
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    const std::wstring path = folder + name;
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      DeleteTree(path + "\\");
-      RemoveDirectoryA(path.c_str());
+      DeleteTree(path + L"\\");
+      RemoveDirectoryW(path.c_str());
     } else {
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileA(path.c_str());
+      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW(path.c_str());
     }
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
+}
+
+std::wstring FromUtf8(const std::string& text) {
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(length, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+  return wide;
 }
 
 void Require(bool condition, const std::string& what) {
@@ -63,6 +72,14 @@ std::string WindowText(HWND window) {
   return std::string(text, length);
 }
 
+std::wstring WideWindowText(HWND window) {
+  wchar_t text[4096];
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                      &length);
+  return std::wstring(text, length);
+}
+
 void SetWindowTextOf(HWND window, const std::string& text) {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
@@ -74,24 +91,27 @@ std::string ProgramUnderTest() {
   return length > 0 && length < MAX_PATH ? std::string(path, length) : TestFolder() + "plotwright.exe";
 }
 
-TProgramFolder::TProgramFolder(const std::string& name) : path_(TestFolder() + "ui\\" + name + "\\") {
+TProgramFolder::TProgramFolder(const std::string& name) : TProgramFolder(WideFromAnsi(name)) {}
+
+TProgramFolder::TProgramFolder(const std::wstring& name)
+    : path_(WideFromAnsi(TestFolder()) + L"ui\\" + name + L"\\") {
   DeleteTree(path_);
-  for (std::string::size_type slash = path_.find('\\', 3); slash != std::string::npos;
-       slash = path_.find('\\', slash + 1))
-    CreateDirectoryA(path_.substr(0, slash).c_str(), nullptr);
-  Require(CopyFileA(ProgramUnderTest().c_str(), PathOf("plotwright.exe").c_str(), FALSE),
-          "cannot copy " + ProgramUnderTest() + " into " + path_);
+  for (std::wstring::size_type slash = path_.find(L'\\', 3); slash != std::wstring::npos;
+       slash = path_.find(L'\\', slash + 1))
+    CreateDirectoryW(path_.substr(0, slash).c_str(), nullptr);
+  Require(CopyFileW(WideFromAnsi(ProgramUnderTest()).c_str(), WidePathOf(L"plotwright.exe").c_str(), FALSE),
+          "cannot copy " + ProgramUnderTest() + " into " + Path());
 }
 
 void TProgramFolder::AddConverter() const {
-  Require(CopyFileA((TestFolder() + "plotc.exe").c_str(), PathOf("plotc.exe").c_str(), FALSE),
-          "cannot copy plotc.exe into " + path_);
+  Require(CopyFileW(WideFromAnsi(TestFolder() + "plotc.exe").c_str(), WidePathOf(L"plotc.exe").c_str(), FALSE),
+          "cannot copy plotc.exe into " + Path());
 }
 
 void TProgramFolder::AddShippedLanguages() const {
-  for (const char* name : {"ru.lng", "es.lng"})
-    Require(CopyFileA((TestFolder() + name).c_str(), PathOf(name).c_str(), FALSE),
-            std::string("cannot copy ") + name + " into " + path_);
+  for (const wchar_t* name : {L"ru.lng", L"es.lng"})
+    Require(CopyFileW((WideFromAnsi(TestFolder()) + name).c_str(), WidePathOf(name).c_str(), FALSE),
+            "cannot copy " + AnsiFromWide(name) + " into " + Path());
 }
 
 void TProgramFolder::AddLanguage(const std::string& code, const std::vector<std::string>& lines) const {
@@ -101,39 +121,70 @@ void TProgramFolder::AddLanguage(const std::string& code, const std::vector<std:
 }
 
 void TProgramFolder::WriteFile(const std::string& name, const std::string& bytes) const {
-  std::ofstream(PathOf(name), std::ios::binary) << bytes;
+  std::ofstream(std::filesystem::path(WidePathOf(WideFromAnsi(name))), std::ios::binary) << bytes;
 }
 
 std::string TProgramFolder::ReadFile(const std::string& name) const {
-  std::ifstream file(PathOf(name), std::ios::binary);
+  std::ifstream file(std::filesystem::path(WidePathOf(WideFromAnsi(name))), std::ios::binary);
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return bytes.str();
 }
 
-void TProgramFolder::Remove(const std::string& name) const { DeleteFileA(PathOf(name).c_str()); }
+void TProgramFolder::Remove(const std::string& name) const { DeleteFileW(WidePathOf(WideFromAnsi(name)).c_str()); }
 
-std::vector<std::string> TProgramFolder::ConverterArguments(DWORD timeoutMs) const {
-  const std::string log = PathOf("plotc.log");
-  if (!WaitUntil([&] { return GetFileAttributesA(log.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) return {};
+void TProgramFolder::MakeFolder(const std::string& name) const {
+  CreateDirectoryW(WidePathOf(WideFromAnsi(name)).c_str(), nullptr);
+}
+
+std::vector<std::wstring> TProgramFolder::ConverterWideArguments(DWORD timeoutMs) const {
+  const std::wstring log = WidePathOf(L"plotc.log");
+  if (!WaitUntil([&] { return GetFileAttributesW(log.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) return {};
   std::istringstream lines(ReadFile("plotc.log"));
   Remove("plotc.log");
-  std::vector<std::string> arguments;
+  std::vector<std::wstring> arguments;
   std::string line;
   std::getline(lines, line);  // the whole command line
-  while (std::getline(lines, line)) arguments.push_back(line);
+  while (std::getline(lines, line)) arguments.push_back(FromUtf8(line));
   return arguments;
 }
 
+std::vector<std::string> TProgramFolder::ConverterArguments(DWORD timeoutMs) const {
+  std::vector<std::string> arguments;
+  for (const std::wstring& argument : ConverterWideArguments(timeoutMs)) arguments.push_back(AnsiFromWide(argument));
+  return arguments;
+}
+
+namespace {
+
+// The system's identity of an existing file or folder: its volume and its index there.
+std::optional<std::tuple<DWORD, DWORD, DWORD>> FileIdentity(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information;
+  const BOOL known = GetFileInformationByHandle(file, &information);
+  CloseHandle(file);
+  if (!known) return std::nullopt;
+  return std::make_tuple(information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow);
+}
+
+}  // namespace
+
+bool SameFile(const std::wstring& a, const std::wstring& b) {
+  const auto identity = FileIdentity(a);
+  return identity && identity == FileIdentity(b);
+}
+
 TRunningApp::TRunningApp(const TProgramFolder& folder, std::optional<WORD> showCommand) {
-  STARTUPINFOA startup = {};
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   if (showCommand) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = *showCommand;
   }
-  std::string commandLine = "\"" + folder.PathOf("plotwright.exe") + "\"";
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(),
+  std::wstring commandLine = L"\"" + folder.WidePathOf(L"plotwright.exe") + L"\"";
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.WidePath().c_str(),
                       &startup, &process_))
     throw std::runtime_error("cannot start plotwright.exe: system error " + std::to_string(GetLastError()));
   WaitForInputIdle(process_.hProcess, 10000);
@@ -188,15 +239,15 @@ HWND TRunningApp::Control(int id) {
 
 std::string TRunningApp::Text(int id) { return WindowText(Control(id)); }
 
-std::wstring TRunningApp::ShownText(int id) {
-  wchar_t text[4096];
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(Control(id), WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                      5000, &length);
-  return std::wstring(text, length);
-}
+std::wstring TRunningApp::ShownText(int id) { return WideWindowText(Control(id)); }
 
 void TRunningApp::SetText(int id, const std::string& text) { SetWindowTextOf(Control(id), text); }
+
+void TRunningApp::SetWideText(int id, const std::wstring& text) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      &result);
+}
 
 void TRunningApp::Click(int id) { PostMessageA(Control(id), BM_CLICK, 0, 0); }
 
@@ -381,9 +432,17 @@ void TFileDialogWindow::SelectFileType(int index) const {
                       SMTO_ABORTIFHUNG, 5000, &result);
 }
 
-void TFileDialogWindow::SetFileName(const std::string& path) const { SetWindowTextOf(Item(kFileNameField), path); }
+void TFileDialogWindow::SetFileName(const std::string& path) const { SetFileName(WideFromAnsi(path)); }
 
-void TFileDialogWindow::Choose(const std::string& path) const {
+void TFileDialogWindow::SetFileName(const std::wstring& path) const {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(Item(kFileNameField), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG,
+                      5000, &result);
+}
+
+void TFileDialogWindow::Choose(const std::string& path) const { Choose(WideFromAnsi(path)); }
+
+void TFileDialogWindow::Choose(const std::wstring& path) const {
   SetFileName(path);
   Confirm();
 }

@@ -25,30 +25,42 @@ std::string TestFolder();
 // run the shipped 32-bit exe too, else the build's own plotwright.exe beside the test.
 std::string ProgramUnderTest();
 
-// A fresh program folder under the test's own folder, holding a copy of the exe under test.
+// A fresh program folder under the test's own folder, holding a copy of the exe under test. Its
+// name may hold letters that the code page lacks: every file in it is reached through UTF-16, and
+// Path() and PathOf() give what the code page makes of a path (for folders it spells).
 class TProgramFolder {
  public:
   explicit TProgramFolder(const std::string& name);
+  explicit TProgramFolder(const std::wstring& name);
 
-  const std::string& Path() const { return path_; }
-  std::string PathOf(const std::string& name) const { return path_ + name; }
+  std::string Path() const { return AnsiFromWide(path_); }
+  std::string PathOf(const std::string& name) const { return Path() + name; }
+  const std::wstring& WidePath() const { return path_; }
+  std::wstring WidePathOf(const std::wstring& name) const { return path_ + name; }
 
   void AddConverter() const;  // the stand-in converter, as plotc.exe
   // The language files that are installed with the program.
   void AddShippedLanguages() const;
   // A language file of the given lines, each ended by CR LF.
   void AddLanguage(const std::string& code, const std::vector<std::string>& lines) const;
+  // Names are in the code page (a name may also lead into a subfolder: "games\\story.txt").
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::string ReadFile(const std::string& name) const;
   void Remove(const std::string& name) const;
+  void MakeFolder(const std::string& name) const;
 
   // The argument vector that the stand-in converter received at its next start, or nothing when
   // it did not start within the deadline. The converter's own log is removed once read.
+  std::vector<std::wstring> ConverterWideArguments(DWORD timeoutMs = 10000) const;
+  // The same, as the code page spells it (for arguments that it spells).
   std::vector<std::string> ConverterArguments(DWORD timeoutMs = 10000) const;
 
  private:
-  std::string path_;
+  std::wstring path_;
 };
+
+// Whether the two paths name the same file: the system's own identity of each, not their spellings.
+bool SameFile(const std::wstring& a, const std::wstring& b);
 
 // One of the program's common file dialogs, worked as a user works it: through its file-name
 // field, its file-type box and its OK and Cancel buttons.
@@ -64,9 +76,11 @@ class TFileDialogWindow {
   // Picks a file type as a click in the list does, telling the dialog of the pick.
   void SelectFileType(int index) const;
   void SetFileName(const std::string& path) const;
+  void SetFileName(const std::wstring& path) const;
   // Each of these waits until the dialog has gone.
   // Types the path into the file-name field and presses OK.
   void Choose(const std::string& path) const;
+  void Choose(const std::wstring& path) const;
   // Presses OK with the file-name field as the dialog opened it.
   void Confirm() const;
   void Cancel() const;
@@ -99,6 +113,8 @@ class TRunningApp {
   // The text as the user sees it: the program's bytes as its code page turned them into characters.
   std::wstring ShownText(int id);
   void SetText(int id, const std::string& text);
+  // Sets the text of a UTF-16 control, such as an edit box, in letters the code page may lack.
+  void SetWideText(int id, const std::wstring& text);
   void Click(int id);  // posted, so that a modal box it opens does not block the test
   bool Checked(int id);
   HWND Focus() const;
@@ -142,3 +158,5 @@ class TRunningApp {
 
 std::string WindowText(HWND window);
 void SetWindowTextOf(HWND window, const std::string& text);
+// The text of a UTF-16 window as the user sees it.
+std::wstring WideWindowText(HWND window);

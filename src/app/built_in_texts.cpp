@@ -1,0 +1,46 @@
+#include "app/built_in_texts.h"
+
+namespace {
+
+struct TTranslations {
+  const wchar_t* ru;
+  const wchar_t* es;
+};
+
+TTranslations Translations(TBuiltInText text) {
+  switch (text) {
+    case TBuiltInText::SourceNameUnspellable:
+      return {L"Путь к текстовому файлу содержит буквы, которых нет в кодировке Windows, и его нельзя передать "
+              L"конвертеру. Переименуйте файл или папку либо перенесите файл в другую папку.",
+              L"La ruta del archivo de texto contiene letras que la codificación de Windows no admite y no se puede "
+              L"pasar al conversor. Cambie el nombre del archivo o de la carpeta, o mueva el archivo a otra carpeta."};
+    case TBuiltInText::OutputNameUnspellable:
+      return {L"Путь к файлу игры содержит буквы, которых нет в кодировке Windows, и его нельзя передать "
+              L"конвертеру. Выберите другое имя или другую папку либо переименуйте папку.",
+              L"La ruta del archivo de juego contiene letras que la codificación de Windows no admite y no se puede "
+              L"pasar al conversor. Elija otro nombre u otra carpeta, o cambie el nombre de la carpeta."};
+    case TBuiltInText::TypedPasswordUnspellable:
+      return {L"Пароль содержит буквы, которых нет в кодировке Windows: конвертер получил бы другой пароль. "
+              L"Введите пароль другими буквами.",
+              L"La contraseña contiene letras que la codificación de Windows no admite: el conversor recibiría otra "
+              L"contraseña. Escriba la contraseña con otras letras."};
+    case TBuiltInText::SavedPasswordUnspellable:
+      return {L"Пароль из файла config.ini содержит буквы, которых нет в кодировке Windows, и его нельзя передать "
+              L"конвертеру. Введите пароль в поле или исправьте его в config.ini.",
+              L"La contraseña del archivo config.ini contiene letras que la codificación de Windows no admite y no se "
+              L"puede pasar al conversor. Escriba una contraseña en el campo o corríjala en config.ini."};
+    case TBuiltInText::SavedPasswordAtStartUp:
+      return {L"Пароль в файле %s содержит буквы, которых нет в кодировке Windows, и его нельзя передать "
+              L"конвертеру. Поле пароля оставлено пустым",
+              L"La contraseña del archivo %s contiene letras que la codificación de Windows no admite y no se puede "
+              L"pasar al conversor. El campo de la contraseña se ha dejado vacío"};
+  }
+  return {L"", L""};
+}
+
+}  // namespace
+
+std::wstring BuiltInText(TBuiltInText text, const std::string& langCode) {
+  const TTranslations translations = Translations(text);
+  return langCode == "es" ? translations.es : translations.ru;
+}
