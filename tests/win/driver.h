@@ -124,6 +124,8 @@ class TRunningApp {
   void Activate();
   // Types a key, with Alt or Shift held when asked, into whatever window is in the foreground.
   static void PressKey(WORD key, WORD modifier = 0);
+  // Types the characters as a keyboard of any layout would, whatever the code page.
+  static void TypeText(const std::wstring& text);
   // Saves what the screen shows of the main window as a 24-bit BMP file.
   void SaveScreenshot(const std::string& path);
   // What the screen shows of a control, as rows of pixels top down.
