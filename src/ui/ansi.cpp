@@ -8,44 +8,43 @@ namespace {
 // systems whose ANSI code page may be UTF-8 are all later still.
 const DWORD kRefuseInvalidCharacters = 0x80;
 
-// The ANSI text, and whether any character was replaced by the code page's default one. Nothing is
-// ever replaced by a near letter. A system whose ANSI code page is UTF-8 spells every character but
-// a lone half of a surrogate pair, and takes neither the flag nor the question.
-std::string ToAnsi(const std::wstring& text, bool& replaced) {
-  replaced = false;
+// The text in the code page, as the flags ask; empty when the conversion fails.
+std::string NarrowTo(UINT codePage, DWORD flags, const std::wstring& text, BOOL* usedDefault = nullptr) {
   if (text.empty()) return {};
-  const bool utf8 = GetACP() == CP_UTF8;
-  const DWORD flags = utf8 ? kRefuseInvalidCharacters : WC_NO_BEST_FIT_CHARS;
-  BOOL usedDefault = FALSE;
-  BOOL* const askUsedDefault = utf8 ? nullptr : &usedDefault;
   const int wideLength = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string ansi(length, '\0');
+  const int length = WideCharToMultiByte(codePage, flags, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string narrow(length, '\0');
   if (length > 0)
-    WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, ansi.data(), length, nullptr, askUsedDefault);
-  replaced = length == 0 || usedDefault != FALSE;
-  return ansi;
+    WideCharToMultiByte(codePage, flags, text.data(), wideLength, narrow.data(), length, nullptr, usedDefault);
+  return narrow;
+}
+
+std::wstring WideFrom(UINT codePage, const std::string& text) {
+  if (text.empty()) return {};
+  const int bytes = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(codePage, 0, text.data(), bytes, nullptr, 0);
+  std::wstring wide(length, L'\0');
+  MultiByteToWideChar(codePage, 0, text.data(), bytes, wide.data(), length);
+  return wide;
 }
 
 }  // namespace
 
-std::string AnsiFromWide(const std::wstring& text) {
-  bool replaced;
-  return ToAnsi(text, replaced);
-}
+std::string AnsiFromWide(const std::wstring& text) { return NarrowTo(CP_ACP, 0, text); }
 
+// Nothing is ever replaced by a near letter. A system whose ANSI code page is UTF-8 spells every
+// character but a lone half of a surrogate pair, and takes neither the flag nor the question.
 std::optional<std::string> ExactAnsi(const std::wstring& text) {
-  bool replaced;
-  std::string ansi = ToAnsi(text, replaced);
-  if (replaced) return std::nullopt;
+  const bool utf8 = GetACP() == CP_UTF8;
+  BOOL usedDefault = FALSE;
+  std::string ansi =
+      NarrowTo(CP_ACP, utf8 ? kRefuseInvalidCharacters : WC_NO_BEST_FIT_CHARS, text, utf8 ? nullptr : &usedDefault);
+  if (usedDefault || (ansi.empty() && !text.empty())) return std::nullopt;
   return ansi;
 }
 
-std::wstring WideFromAnsi(const std::string& text) {
-  if (text.empty()) return {};
-  const int ansiLength = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), ansiLength, nullptr, 0);
-  std::wstring wide(length, L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), ansiLength, wide.data(), length);
-  return wide;
-}
+std::wstring WideFromAnsi(const std::string& text) { return WideFrom(CP_ACP, text); }
+
+std::wstring WideFromUtf8(const std::string& text) { return WideFrom(CP_UTF8, text); }
+
+std::string Utf8FromWide(const std::wstring& text) { return NarrowTo(CP_UTF8, 0, text); }

@@ -23,16 +23,24 @@ TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, 
   return TFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-// The file's bytes; none when it is missing or cannot be read, which, as for the system's profile
-// functions, leaves every value at its default.
-std::string ReadBytes(const std::wstring& fileName) {
+// The file's bytes: none when it is missing; nothing when it is there but cannot be read, which
+// leaves every value at its default, as the system's profile functions do, but must not let a
+// write replace what could not be read.
+std::optional<std::string> ReadBytes(const std::wstring& fileName) {
   const TFileHandle file = OpenFile(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  if (!file) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::string();
+    return std::nullopt;
+  }
   std::string bytes;
-  if (!file) return bytes;
   char buffer[4096];
   DWORD read = 0;
-  while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr) && read > 0) bytes.append(buffer, read);
-  return bytes;
+  while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) {
+    if (read == 0) return bytes;
+    bytes.append(buffer, read);
+  }
+  return std::nullopt;
 }
 
 bool WriteBytes(const std::wstring& fileName, const std::string& bytes) {
@@ -43,31 +51,13 @@ bool WriteBytes(const std::wstring& fileName, const std::string& bytes) {
          written == bytes.size() && SetEndOfFile(file.Get());
 }
 
-std::wstring WideFromUtf8(const std::string& text) {
-  if (text.empty()) return {};
-  const int utf8Length = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), utf8Length, nullptr, 0);
-  std::wstring wide(length, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), utf8Length, wide.data(), length);
-  return wide;
-}
-
-std::string Utf8FromWide(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int wideLength = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string utf8(length, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), wideLength, utf8.data(), length, nullptr, nullptr);
-  return utf8;
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {}
 
 std::optional<std::string> TIniFile::ReadString(const std::string& section, const std::string& key,
                                                 const std::string& defaultValue) const {
-  const TIniText text(ReadBytes(fileName_));
+  const TIniText text(ReadBytes(fileName_).value_or(std::string()));
   std::optional<std::string> value = text.Value(section, key);
   if (!value) return defaultValue;
   // Every encoding but the code page's gives UTF-8.
@@ -78,7 +68,12 @@ std::optional<std::string> TIniFile::ReadString(const std::string& section, cons
 
 // The file is read again, so that what an editor saved since start-up is kept.
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  TIniText text(ReadBytes(fileName_));
-  text.SetValue(section, key, text.Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
-  if (!WriteBytes(fileName_, text.Bytes())) throw Exception("Unable to write to " + AnsiFromWide(fileName_));
+  const std::optional<std::string> bytes = ReadBytes(fileName_);
+  bool written = false;
+  if (bytes) {
+    TIniText text(*bytes);
+    text.SetValue(section, key, text.Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
+    written = WriteBytes(fileName_, text.Bytes());
+  }
+  if (!written) throw Exception("Unable to write to " + AnsiFromWide(fileName_));
 }

@@ -10,17 +10,10 @@
 #include <string>
 
 #include "portable/file_path.h"
+#include "ui/ansi.h"
 #include "ui/files.h"
 
 namespace {
-
-std::string Utf8(const std::wstring& text) {
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-  std::string utf8(length, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length, nullptr, nullptr);
-  return utf8;
-}
 
 void WriteWhole(const std::wstring& path, const std::string& text) {
   const std::wstring partial = path + L".partial";
@@ -41,10 +34,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   MSG message;
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
   const wchar_t* commandLine = GetCommandLineW();
-  std::string log = Utf8(commandLine) + '\n';
+  std::string log = Utf8FromWide(commandLine) + '\n';
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(commandLine, &count);
-  for (int i = 0; i < count; ++i) log += Utf8(arguments[i]) + '\n';
+  for (int i = 0; i < count; ++i) log += Utf8FromWide(arguments[i]) + '\n';
   LocalFree(arguments);
   WriteWhole(ExtractFilePath(ModuleFileName()) + L"plotc.log", log);
   return 0;

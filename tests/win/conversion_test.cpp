@@ -33,12 +33,7 @@ class Conversion : public testing::Test {
     app.SetText(idPass, password);
     if (app.Checked(idUnicode) != unicode) app.Click(idUnicode);
     EXPECT_TRUE(WaitUntil([&] { return app.Checked(idUnicode) == unicode; }));
-    app.Click(idApply);
-    const HWND box = app.WaitForBox();
-    EXPECT_NE(box, nullptr);
-    if (!box) return {};
-    EXPECT_EQ(TRunningApp::BoxText(box), "Started");
-    app.CloseBox(box);
+    EXPECT_EQ(app.ClickForBox(idApply), "Started");
     return folder.ConverterArguments();
   }
 

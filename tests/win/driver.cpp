@@ -32,13 +32,6 @@ void DeleteTree(const std::wstring& folder) {
   FindClose(search);
 }
 
-std::wstring FromUtf8(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(length, L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
-
 void Require(bool condition, const std::string& what) {
   if (!condition) throw std::runtime_error(what);
 }
@@ -83,6 +76,14 @@ std::wstring WideWindowText(HWND window) {
 void SetWindowTextOf(HWND window, const std::string& text) {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+std::vector<std::string> TestLanguage(const std::string& code) {
+  std::vector<std::string> lines;
+  for (const char* entry : {"source", "output", "password", "browse...", "browse", "go", "no converter", "hint",
+                            "no source", "no output", "started"})
+    lines.push_back(code + " " + entry);
+  return lines;
 }
 
 std::string ProgramUnderTest() {
@@ -145,7 +146,7 @@ std::vector<std::wstring> TProgramFolder::ConverterWideArguments(DWORD timeoutMs
   std::vector<std::wstring> arguments;
   std::string line;
   std::getline(lines, line);  // the whole command line
-  while (std::getline(lines, line)) arguments.push_back(FromUtf8(line));
+  while (std::getline(lines, line)) arguments.push_back(WideFromUtf8(line));
   return arguments;
 }
 
@@ -380,6 +381,15 @@ HWND TRunningApp::WaitForBox(DWORD timeoutMs) const {
 }
 
 bool TRunningApp::BoxOpen() const { return FindBox() != nullptr; }
+
+std::string TRunningApp::ClickForBox(int id) {
+  Click(id);
+  const HWND box = WaitForBox();
+  Require(box != nullptr, "the click opened no box");
+  const std::string text = BoxText(box);
+  CloseBox(box);
+  return text;
+}
 
 std::string TRunningApp::BoxText(HWND box) { return WindowText(GetDlgItem(box, kBoxTextId)); }
 

@@ -18,6 +18,10 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 // ANSI text, in the system's code page, of a text written in the test's source.
 inline std::string Ansi(const std::wstring& text) { return AnsiFromWide(text); }
 
+// The eleven lines of a language file whose texts name the language and the entry, e.g.
+// "ru source", "ru no converter", "ru started".
+std::vector<std::string> TestLanguage(const std::string& code);
+
 // The test program's folder, where the build put the program and its files beside it.
 std::string TestFolder();
 
@@ -137,6 +141,9 @@ class TRunningApp {
   HWND WaitForBox(DWORD timeoutMs = 10000) const;
   // Whether any box is open now.
   bool BoxOpen() const;
+  // Clicks the control and gives the text of the message box that the click opens, once the box has
+  // been closed with OK; fails when no box opens.
+  std::string ClickForBox(int id);
   static std::string BoxText(HWND box);
   static bool BoxHasIcon(HWND box);
   // Presses the box's OK and waits until it has gone.

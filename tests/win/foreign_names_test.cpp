@@ -32,12 +32,7 @@ class ForeignNames : public testing::Test {
  protected:
   // Presses the conversion button and closes the box that says the converter has started.
   std::vector<std::wstring> Convert(TRunningApp& app, const TProgramFolder& folder) {
-    app.Click(idApply);
-    const HWND box = app.WaitForBox();
-    EXPECT_NE(box, nullptr);
-    if (!box) return {};
-    EXPECT_EQ(TRunningApp::BoxText(box), "Started");
-    app.CloseBox(box);
+    EXPECT_EQ(app.ClickForBox(idApply), "Started");
     return folder.ConverterWideArguments();
   }
 };
@@ -133,11 +128,7 @@ TEST_F(ForeignFiles, NewOutputNamedInSuchLettersIsRefused) {
     Browse(idFindGam).Choose(output);
     app.Sync();
     EXPECT_EQ(WideWindowText(app.Control(idGam)), output);
-    app.Click(idApply);
-    const HWND box = app.WaitForBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TRunningApp::BoxText(box), Ansi(kOutputNameUnspellable));
-    app.CloseBox(box);
+    EXPECT_EQ(app.ClickForBox(idApply), Ansi(kOutputNameUnspellable));
     EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idGam); }));
   }
   EXPECT_EQ(folder.ConverterWideArguments(3000), std::vector<std::wstring>{});  // it never started
@@ -147,11 +138,7 @@ TEST_F(ForeignFiles, NewOutputNamedInSuchLettersIsRefused) {
 TEST_F(ForeignFiles, TypedSourceInSuchLettersIsThatFileOrMissing) {
   app.SetText(idGam, "out.gam");
   app.SetWideText(idTxt, games + L"no such story.txt");
-  app.Click(idApply);
-  const HWND box = app.WaitForBox();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(TRunningApp::BoxText(box), "No source");
-  app.CloseBox(box);
+  EXPECT_EQ(app.ClickForBox(idApply), "No source");
 
   app.SetWideText(idTxt, Chosen());
   const std::vector<std::wstring> arguments = Convert(app, folder);

@@ -6,14 +6,8 @@
 
 namespace {
 
-const std::vector<std::string> kRussian = {
-    "ru source", "ru output", "ru password", "ru browse...", "ru browse", "ru go",
-    "ru no converter", "ru hint", "ru no source", "ru no output", "ru started",
-};
-const std::vector<std::string> kSpanish = {
-    "es source", "es output", "es password", "es browse...", "es browse", "es go",
-    "es no converter", "es hint", "es no source", "es no output", "es started",
-};
+const std::vector<std::string> kRussian = TestLanguage("ru");
+const std::vector<std::string> kSpanish = TestLanguage("es");
 
 const int kCaptionIds[] = {idLabel1, idLabel2, idLabel3, idFindTxt, idFindGam, idApply};
 

@@ -7,14 +7,6 @@
 
 namespace {
 
-const std::vector<std::string> kRussian = {
-    "ru source", "ru output", "ru password", "ru browse...", "ru browse", "ru go",
-    "ru no converter", "ru hint", "ru no source", "ru no output", "ru started",
-};
-const std::vector<std::string> kSpanish = {
-    "es source", "es output", "es password", "es browse...", "es browse", "es go",
-    "es no converter", "es hint", "es no source", "es no output", "es started",
-};
 
 // The ways Notepad saves a file: in the code page, UTF-8 without and with a byte-order mark, and
 // UTF-16 ("Unicode") with one.
@@ -54,33 +46,27 @@ class SettingsFile : public testing::Test {
  protected:
   SettingsFile() : folder("settings file") {
     folder.AddConverter();
-    folder.AddLanguage("ru", kRussian);
-    folder.AddLanguage("es", kSpanish);
+    folder.AddLanguage("ru", TestLanguage("ru"));
+    folder.AddLanguage("es", TestLanguage("es"));
     folder.WriteFile("story.txt", "source");
   }
 
-  // Presses the conversion button with the paths filled in and the password box as it stands.
-  std::vector<std::wstring> Convert(TRunningApp& app) {
+  // Presses the conversion button with the paths filled in and the password box as it stands: the
+  // box that then opens.
+  std::string Press(TRunningApp& app) {
     app.SetText(idTxt, folder.PathOf("story.txt"));
     app.SetText(idGam, "out.gam");
-    app.Click(idApply);
-    const HWND box = app.WaitForBox();
-    EXPECT_NE(box, nullptr);
-    if (!box) return {};
-    EXPECT_EQ(TRunningApp::BoxText(box), kRussian[10]);
-    app.CloseBox(box);
+    return app.ClickForBox(idApply);
+  }
+
+  std::vector<std::wstring> Convert(TRunningApp& app) {
+    EXPECT_EQ(Press(app), "ru started");
     return folder.ConverterWideArguments();
   }
 
-  // Presses the conversion button and expects the box that says why nothing starts.
+  // Expects the press to say why nothing starts, and to lead to the password box.
   void ExpectRefused(TRunningApp& app, const std::wstring& message) {
-    app.SetText(idTxt, folder.PathOf("story.txt"));
-    app.SetText(idGam, "out.gam");
-    app.Click(idApply);
-    const HWND box = app.WaitForBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TRunningApp::BoxText(box), Ansi(message));
-    app.CloseBox(box);
+    EXPECT_EQ(Press(app), Ansi(message));
     EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idPass); }));
     EXPECT_EQ(folder.ConverterWideArguments(3000), std::vector<std::wstring>{});  // it never started
   }
