@@ -108,8 +108,6 @@ class TRunningApp {
   void Activate();
   // Types a key, with Alt or Shift held when asked, into whatever window is in the foreground.
   static void PressKey(WORD key, WORD modifier = 0);
-  // Saves what the screen shows of the main window as a 24-bit BMP file.
-  void SaveScreenshot(const std::string& path);
   // What the screen shows of a control, as rows of pixels top down.
   std::vector<std::vector<COLORREF>> Pixels(int id);
   // The selection of an edit box as [start, end).
@@ -141,4 +139,6 @@ class TRunningApp {
 };
 
 std::string WindowText(HWND window);
+// Saves what the screen shows of the window, its frame included, as a 24-bit BMP file.
+void SaveScreenshot(HWND window, const std::string& path);
 void SetWindowTextOf(HWND window, const std::string& text);

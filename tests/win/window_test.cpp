@@ -84,7 +84,7 @@ TEST_F(Window, HasAToolWindowFrameAndTheDesignGeometry) {
   for (const TDesignBounds& control : kDesign)
     ExpectBounds(app.Bounds(control.id), control.left, control.top, control.width, control.height, control.id);
 
-  app.SaveScreenshot("screenshot.bmp");  // in the build folder, for a look at the window
+  SaveScreenshot(main, "screenshot.bmp");  // in the build folder, for a look at the window
 }
 
 TEST_F(Window, StatusLineShowsOneCentredRedLineCutAtItsEdges) {
