@@ -42,6 +42,8 @@ class TForm : public TWindow {
 
   // Called by each control once its window exists.
   void AddControl(TControl& control);
+  // The control made last, or none.
+  const TControl* LastControl() const { return controls_.empty() ? nullptr : controls_.back(); }
 
   // A message box titled with the application's title, modal on this form.
   void ShowMessage(const std::string& text) const;

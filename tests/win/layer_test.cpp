@@ -27,6 +27,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
+#include "ui/speed_button.h"
 
 namespace {
 
@@ -116,6 +117,23 @@ class TFullForm : public TForm {
   TLabel label;
   TEdit edit;
   TBitBtn glyphButton{"APPLY"};
+};
+
+// Push buttons on either side of a speed button, which the arrow keys must never bring the focus to.
+class TGroupedForm : public TForm {
+ public:
+  TGroupedForm() : TForm("TLayerGroupedForm", "grouped", 200, 100) {}
+  TButton first, second, third, fourth;
+  TSpeedButton speed;
+
+ protected:
+  void CreateControls() override {
+    first.Create(*this, 91, {0, 0, 40, 20}, "first");
+    second.Create(*this, 92, {0, 25, 40, 20}, "second");
+    speed.Create(*this, 93, {0, 50, 20, 20}, "speed");
+    third.Create(*this, 94, {50, 0, 40, 20}, "third");
+    fourth.Create(*this, 95, {50, 25, 40, 20}, "fourth");
+  }
 };
 
 // A message that the tests send to see who hears it.
@@ -438,6 +456,31 @@ TEST_F(Layer, ASubclassedControlKeepsOthersInItsChain) {
     }
     EXPECT_EQ(WindowText(control), "watched");
     DestroyWindow(control);
+  }
+}
+
+// The controls before a speed button are one group, and those after it another: the arrow keys go
+// round each, as the dialog manager moves them, and never to the speed button.
+TEST_F(Layer, TheArrowKeysGoRoundTheControlsOnEitherSideOfASpeedButton) {
+  TGroupedForm grouped;
+  grouped.Create(application);
+  ShowWindow(grouped.Handle(), SW_SHOW);
+  const struct {
+    TControl& from;
+    WORD key;
+    TControl& to;
+  } cases[] = {
+      {grouped.first, VK_DOWN, grouped.second}, {grouped.second, VK_DOWN, grouped.first},
+      {grouped.second, VK_RIGHT, grouped.first}, {grouped.first, VK_UP, grouped.second},
+      {grouped.third, VK_DOWN, grouped.fourth}, {grouped.fourth, VK_DOWN, grouped.third},
+      {grouped.third, VK_LEFT, grouped.fourth},  {grouped.third, VK_UP, grouped.fourth},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WindowText(c.from.Handle()) + ", key " + std::to_string(c.key));
+    c.from.SetFocus();
+    MSG key = {c.from.Handle(), WM_KEYDOWN, c.key, 1, 0, {}};
+    EXPECT_TRUE(IsDialogMessageA(grouped.Handle(), &key));
+    EXPECT_EQ(GetFocus(), c.to.Handle());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,74 @@ TEST_F(Window, EnterAndSpacePressOnlyAFocusedPushButtonAndEscNothing) {
       ExpectNothingPressed(app, c.focused);
     }
   }
+}
+
+// Where one arrow key moves the focus from each control that can hold it, as the dialog manager
+// moves it within a group of controls, as measured under Wine 8: an edit box keeps the arrow keys
+// for its caret; from the others Right and Down go to the next control of the group that is
+// visible and enabled, a label too, and Left and Up to the one before, coming round at the ends.
+// The labels take the focus this way only. The language buttons stand in no group with the others:
+// before the last control the arrows came to them (Right from the conversion button went to ru,
+// then es, then round to the status line), and Space there switched the language.
+struct TArrowMove {
+  int from;
+  int next;      // Right and Down
+  int previous;  // Left and Up
+};
+const TArrowMove kArrowMoves[] = {
+    {idErr, idLabel1, idApply},    {idLabel1, idTxt, idErr},      {idTxt, idTxt, idTxt},
+    {idGam, idGam, idGam},         {idFindTxt, idFindGam, idGam}, {idFindGam, idLabel3, idFindTxt},
+    {idLabel3, idPass, idFindGam}, {idPass, idPass, idPass},      {idUnicode, idApply, idPass},
+    {idApply, idErr, idUnicode},
+};
+
+int ArrowMove(int from, WORD key) {
+  const auto* move = std::find_if(std::begin(kArrowMoves), std::end(kArrowMoves),
+                                  [&](const TArrowMove& m) { return m.from == from; });
+  return key == VK_RIGHT || key == VK_DOWN ? move->next : move->previous;
+}
+
+bool IsTabStop(int id) { return std::find(std::begin(kTabOrder), std::end(kTabOrder), id) != std::end(kTabOrder); }
+
+// Every arrow key, pressed several times from every control that can hold the focus: the focus
+// moves as above and never reaches a language button, and the language stays.
+TEST_F(Window, ArrowKeysMoveAmongTheControlsButNeverToTheLanguageButtons) {
+  folder.AddLanguage("es", {"es source", "es output", "es password", "es browse...", "es browse", "es go",
+                            "es no converter", "", "es no source", "es no output", "es started"});
+  TRunningApp app(folder);
+  app.MainWindow();
+  app.Activate();
+  const std::string language = app.Text(idLabel1);
+  const std::string settings = folder.ReadFile("config.ini");
+  const auto pressAndExpect = [&](WORD key, int from) {
+    const int to = ArrowMove(from, key);
+    TRunningApp::PressKey(key);
+    const bool moved = WaitUntil([&] { return app.Focus() == app.Control(to); });
+    EXPECT_TRUE(moved) << "from " << from << " with key " << key << " to " << to;
+    EXPECT_NE(app.Focus(), app.Control(idRu));
+    EXPECT_NE(app.Focus(), app.Control(idEs));
+    return moved;
+  };
+  // A control that Tab does not reach is reached by Down from the one before it.
+  std::function<bool(int)> reach = [&](int id) {
+    if (IsTabStop(id)) {
+      TabTo(app, id);
+      return app.Focus() == app.Control(id);
+    }
+    const auto* before = std::find_if(std::begin(kArrowMoves), std::end(kArrowMoves),
+                                      [&](const TArrowMove& m) { return m.next == id && m.from != id; });
+    return reach(before->from) && pressAndExpect(VK_DOWN, before->from);
+  };
+  const int kPresses = 3;
+  for (const TArrowMove& start : kArrowMoves)
+    for (const WORD key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP}) {
+      SCOPED_TRACE("from " + std::to_string(start.from) + ", key " + std::to_string(key));
+      ASSERT_TRUE(reach(start.from));
+      for (int press = 0, at = start.from; press < kPresses && pressAndExpect(key, at); ++press)
+        at = ArrowMove(at, key);
+    }
+  EXPECT_EQ(app.Text(idLabel1), language);
+  EXPECT_EQ(folder.ReadFile("config.ini"), settings);
 }
 
 // Language files may put "&" into captions: the first comes from the folder's language file, the
