@@ -49,7 +49,9 @@ void TForm::Create(const TApplication& application) {
 
 void TForm::AddControl(TControl& control) { controls_.push_back(&control); }
 
-void TForm::ShowMessage(const std::string& text) const { ::ShowMessage(Handle(), application_->Title(), text); }
+void TForm::ShowMessage(const std::string& text) const {
+  ::ShowMessage(BoxOwner(Handle()), application_->Title(), text);
+}
 
 int TForm::Scaled(int design) const { return MulDiv(design, textHeight_, kDesignTextHeight); }
 

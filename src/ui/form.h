@@ -45,7 +45,7 @@ class TForm : public TWindow {
   // The control made last, or none.
   const TControl* LastControl() const { return controls_.empty() ? nullptr : controls_.back(); }
 
-  // A message box titled with the application's title, modal on this form.
+  // A message box titled with the application's title, modal on this form once it is shown.
   void ShowMessage(const std::string& text) const;
 
  protected:

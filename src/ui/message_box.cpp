@@ -109,3 +109,5 @@ class TMessageBox : public TDialog {
 void ShowMessage(HWND owner, const std::string& title, const std::string& text) {
   TMessageBox(title, text).ShowModal(owner);
 }
+
+HWND BoxOwner(HWND window) { return IsWindowVisible(window) ? window : nullptr; }

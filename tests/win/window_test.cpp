@@ -27,7 +27,9 @@ int NextInTabOrder(int id) {
 class Window : public testing::Test {
  protected:
   // The design texts, but for a mnemonic on the conversion button.
-  Window() : folder("window") {
+  Window() : folder("window") { AddLanguage(folder); }
+
+  static void AddLanguage(const TProgramFolder& folder) {
     folder.AddLanguage("ru", {Ansi(L"Текстовый файл:"), Ansi(L"Файл игры:"), Ansi(L"Пароль:"), Ansi(L"Обзор..."),
                               Ansi(L"Обзор"), "&Go", "No converter", "", "No source", "No output", "Started"});
   }
@@ -288,17 +290,22 @@ bool OnScreen(HWND window) {
   return IsWindowVisible(window) && !IsIconic(window) && IntersectRect(&both, &frame, &screen);
 }
 
-// The taskbar and the task switcher show visible top-level windows that are not owned and either
-// are no tool windows or ask for an entry.
-TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
-  TRunningApp app(folder);
-  const HWND main = app.MainWindow();
+// The program's windows that the taskbar and the task switcher show: visible top-level windows that
+// are not owned and either are no tool windows or ask for an entry.
+std::vector<HWND> TaskbarEntries(const TRunningApp& app) {
   std::vector<HWND> entries;
   for (const HWND window : app.TopLevelWindows()) {
     const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
     if (!GetWindow(window, GW_OWNER) && (!(exStyle & WS_EX_TOOLWINDOW) || (exStyle & WS_EX_APPWINDOW)))
       entries.push_back(window);
   }
+  return entries;
+}
+
+TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
+  TRunningApp app(folder);
+  const HWND main = app.MainWindow();
+  const std::vector<HWND> entries = TaskbarEntries(app);
   ASSERT_EQ(entries.size(), 1u);
   const HWND entry = entries.front();
   EXPECT_EQ(WindowText(entry), "Plotwright");
@@ -309,6 +316,40 @@ TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
   PostMessageA(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_TRUE(WaitUntil([&] { return OnScreen(main); }));
   EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idGam); }));
+}
+
+// A box shown at start-up, before the window, carries the program's taskbar entry itself, so that a
+// user who clicks another window finds it again; once the window is shown, which carries the entry,
+// boxes are owned by it. The program's own message box and the system's error box alike.
+TEST_F(Window, AStartUpBoxHasTheTaskbarEntryUntilTheWindowShows) {
+  const struct {
+    const char* name;
+    std::function<void(const TProgramFolder&)> prepare;
+  } cases[] = {
+      {"no language file", [](const TProgramFolder& where) { where.Remove("ru.lng"); }},
+      {"a folder named as the settings file",
+       [](const TProgramFolder& where) { CreateDirectoryA(where.PathOf("config.ini").c_str(), nullptr); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TProgramFolder startUp("window start-up");
+    AddLanguage(startUp);
+    c.prepare(startUp);
+    TRunningApp app(startUp);
+    HWND box = app.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(app.MainWindowShown());
+    EXPECT_EQ(TaskbarEntries(app), std::vector<HWND>{box});
+    app.CloseBox(box);
+    const HWND main = app.MainWindow();
+    EXPECT_EQ(TaskbarEntries(app), std::vector<HWND>{main});
+    app.Click(idRu);  // the same box again
+    box = app.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+    EXPECT_EQ(TaskbarEntries(app), std::vector<HWND>{main});
+    app.CloseBox(box);
+  }
 }
 
 // A shortcut set to start the program minimised: the window stays off the screen, its entry
