@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/common_controls.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void TApplication::FormDestroyed(const TForm& form) const {
   if (!forms_.empty() && &form == forms_.front().get()) PostQuitMessage(0);
 }
 
-// The system's error box: the error icon, one OK button, modal on the main form.
+// The system's error box: the error icon, one OK button, modal on the main form once it is shown.
 void TApplication::ShowException(const std::string& text) const {
-  MessageBoxA(MainFormHandle(), text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxA(BoxOwner(MainFormHandle()), text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }

@@ -19,12 +19,21 @@ void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& te
   const TWindowClass windowClass = WindowClass();
   const TBounds scaled = form.Scaled(bounds);
   const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), text);
-  Attach(CreateStandardWindow({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | windowClass.style,
+  const DWORD group = StartsGroup(form.LastControl()) ? WS_GROUP : 0;
+  Attach(CreateStandardWindow({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | group | windowClass.style,
                                windowClass.exStyle, scaled.left, scaled.top, size.cx, size.cy, form.Handle(), id,
                                windowClass.unicode}));
   SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
   Created(form);
+}
+
+// The dialog manager's arrow keys move the focus within a group of controls, from one with
+// WS_GROUP to the next one with it, coming round at its ends, and to every visible and enabled
+// control of it, tab stop or not. A control that stands alone is kept out of its neighbours'
+// groups by starting a group of its own, which the control after it ends.
+bool TControl::StartsGroup(const TControl* previous) const {
+  return !previous || StandsAlone() || previous->StandsAlone();
 }
 
 std::string TControl::Text() const {

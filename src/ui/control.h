@@ -27,7 +27,9 @@ class TControl : public TWindowBase {
   ~TControl() override;
 
   // Creates the window at the design bounds, scaled to the form's font; the form's tab order
-  // follows the order of creation. Raises Exception when the window cannot be made.
+  // follows the order of creation, and so do its groups for the arrow keys: the form's controls are
+  // one group from the first, as a dialog's are, but for each that stands alone, which has a group
+  // of its own. Raises Exception when the window cannot be made.
   void Create(TForm& form, int id, TBounds bounds, const std::string& text);
 
   std::string Text() const;
@@ -59,6 +61,9 @@ class TControl : public TWindowBase {
   virtual SIZE InitialSize(SIZE scaled, HFONT /*font*/, const std::string& /*text*/) const { return scaled; }
   // Called once the window exists and has the form's font.
   virtual void Created(const TForm& /*form*/) {}
+  // Whether the control stands alone, out of the group of controls that the arrow keys move the
+  // focus through: a control that never takes the keyboard focus.
+  virtual bool StandsAlone() const { return false; }
   // Called when SetText has changed the text.
   virtual void TextChanged() {}
 
@@ -69,6 +74,7 @@ class TControl : public TWindowBase {
   LRESULT DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  bool StartsGroup(const TControl* previous) const;
   static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                        DWORD_PTR object);
   void Unbind() override;

@@ -47,9 +47,11 @@ void TForm::Create(const TApplication& application) {
   CreateControls();
 }
 
-void TForm::AddControl(TControl& control) { controls_.push_back(&control); }
+void TForm::AddControl(TControl& control) { controls_.push_back({control.Handle(), &control}); }
 
-void TForm::ShowMessage(const std::string& text) const { ::ShowMessage(Handle(), application_->Title(), text); }
+void TForm::ShowMessage(const std::string& text) const {
+  ::ShowMessage(BoxOwner(Handle()), application_->Title(), text);
+}
 
 int TForm::Scaled(int design) const { return MulDiv(design, textHeight_, kDesignTextHeight); }
 
@@ -106,6 +108,11 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // Restored while active, or given the focus some other way: it goes on to its control.
       RestoreFocus();
       return 0;
+    case WM_PARENTNOTIFY:
+      // A control's window destroyed while the form stays: the control is the form's no more.
+      if (LOWORD(wParam) == WM_DESTROY)
+        std::erase_if(controls_, [&](const TChild& child) { return child.window == reinterpret_cast<HWND>(lParam); });
+      break;
     case WM_DESTROY:
       application_->FormDestroyed(*this);
       return 0;
@@ -118,14 +125,19 @@ void TForm::KeepFocus() {
   if (focus && IsChild(Handle(), focus)) focusToRestore_ = focus;
 }
 
-// To the control that last held the focus, or the first one in tab order.
+// To the control that last held the focus, while it is still in the form, visible and enabled (as
+// the dialog manager judges a control that can take the focus), or else to the first one in tab
+// order.
 void TForm::RestoreFocus() {
-  SetFocus(focusToRestore_ ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
+  const bool canTakeFocus =
+      focusToRestore_ && IsChild(Handle(), focusToRestore_) &&
+      (GetWindowLongA(focusToRestore_, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+  SetFocus(canTakeFocus ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
 }
 
 TControl* TForm::FindControl(HWND window) const {
-  for (TControl* control : controls_)
-    if (control->Handle() == window) return control;
+  for (const TChild& child : controls_)
+    if (child.window == window) return child.control;
   return nullptr;
 }
 

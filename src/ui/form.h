@@ -40,10 +40,13 @@ class TForm : public TWindow {
   // Runs once the controls exist and before the window is first shown.
   std::function<void()> OnCreate;
 
-  // Called by each control once its window exists.
+  // Called by each control once its window exists. The control is the form's until its window is
+  // destroyed.
   void AddControl(TControl& control);
+  // The control made last, or none.
+  const TControl* LastControl() const { return controls_.empty() ? nullptr : controls_.back().control; }
 
-  // A message box titled with the application's title, modal on this form.
+  // A message box titled with the application's title, modal on this form once it is shown.
   void ShowMessage(const std::string& text) const;
 
  protected:
@@ -66,5 +69,11 @@ class TForm : public TWindow {
   TGdiObject<HFONT> font_;
   int textHeight_ = 0;  // of the font, in pixels
   HWND focusToRestore_ = nullptr;
-  std::vector<TControl*> controls_;
+  // Each control with its window, by which the form finds it, and drops it once the window is gone
+  // without asking the control, which may have gone before.
+  struct TChild {
+    HWND window;
+    TControl* control;
+  };
+  std::vector<TChild> controls_;
 };

@@ -9,9 +9,12 @@
 
 namespace {
 
-const int kMargin = 12;
-const int kButtonWidth = 75;
-const int kButtonHeight = 23;
+// The box is laid out in dialog units of its font, as the system's boxes and dialog templates are,
+// so that it grows with the font at any setting of dots per inch. The OK button has the standard
+// size of 50 by 14 units, 75 by 23 pixels at 96 dots per inch; the margins around the box and
+// between the text and the button are the 7 units that the system's layout rules give a dialog.
+const SIZE kButtonUnits = {50, 14};
+const int kMarginUnits = 7;
 // The id of the system message box's text, which screen readers and tests look for.
 const int kTextId = 0xFFFF;
 const UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS;
@@ -68,16 +71,24 @@ class TMessageBox : public TDialog {
     return child;
   }
 
+  // Dialog units across and down, in pixels.
+  SIZE Units(int across, int down) const {
+    return {MulDiv(across, baseUnits_.cx, 4), MulDiv(down, baseUnits_.cy, 8)};
+  }
+
   void LayOut() {
     SetWindowTextA(Handle(), title_.c_str());
+    const SIZE margin = Units(kMarginUnits, kMarginUnits);
+    const SIZE button = Units(kButtonUnits.cx, kButtonUnits.cy);
     const SIZE text = TextExtent(font_.Get(), text_, kTextFormat, GetSystemMetrics(SM_CXSCREEN) / 2);
-    const int clientWidth = std::max<int>(text.cx, kButtonWidth) + 2 * kMargin;
-    const int buttonTop = kMargin + text.cy + kMargin;
-    const int clientHeight = buttonTop + kButtonHeight + kMargin;
-    AddChild("STATIC", text_.c_str(), SS_LEFT, kTextId, {kMargin, kMargin, kMargin + text.cx, kMargin + text.cy});
-    const int buttonLeft = (clientWidth - kButtonWidth) / 2;
+    const int clientWidth = std::max<int>(text.cx, button.cx) + 2 * margin.cx;
+    const int buttonTop = margin.cy + text.cy + margin.cy;
+    const int clientHeight = buttonTop + button.cy + margin.cy;
+    AddChild("STATIC", text_.c_str(), SS_LEFT, kTextId,
+             {margin.cx, margin.cy, margin.cx + text.cx, margin.cy + text.cy});
+    const int buttonLeft = (clientWidth - button.cx) / 2;
     const HWND ok = AddChild("BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
-                             {buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight});
+                             {buttonLeft, buttonTop, buttonLeft + button.cx, buttonTop + button.cy});
     RECT frame = {0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, GetWindowLongA(Handle(), GWL_STYLE), FALSE, GetWindowLongA(Handle(), GWL_EXSTYLE));
     const int width = frame.right - frame.left;
@@ -90,6 +101,7 @@ class TMessageBox : public TDialog {
   const std::string& title_;
   const std::string& text_;
   const TGdiObject<HFONT> font_ = MessageFont();
+  const SIZE baseUnits_ = DialogBaseUnits(font_.Get());
 };
 
 }  // namespace
@@ -97,3 +109,5 @@ class TMessageBox : public TDialog {
 void ShowMessage(HWND owner, const std::string& title, const std::string& text) {
   TMessageBox(title, text).ShowModal(owner);
 }
+
+HWND BoxOwner(HWND window) { return IsWindowVisible(window) ? window : nullptr; }

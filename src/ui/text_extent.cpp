@@ -40,3 +40,9 @@ int TextHeight(HFONT font) {
   GetTextMetricsA(dc.Handle(), &metrics);
   return metrics.tmHeight;
 }
+
+// The average is rounded to the nearest pixel, as the system rounds it.
+SIZE DialogBaseUnits(HFONT font) {
+  const SIZE letters = TextExtent(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", DT_SINGLELINE);
+  return {(letters.cx / 26 + 1) / 2, TextHeight(font)};
+}

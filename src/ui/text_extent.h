@@ -13,3 +13,7 @@ int PixelsPerInch();
 
 // The height of the font's characters, from the top of the highest to the bottom of the lowest.
 int TextHeight(HFONT font);
+
+// The font's dialog base units, as a dialog in that font takes them: the average width of the Latin
+// letters across, the text height down. A dialog unit is a quarter of the one, an eighth of the other.
+SIZE DialogBaseUnits(HFONT font);

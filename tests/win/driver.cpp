@@ -344,8 +344,8 @@ RECT ScreenRect(HWND window) {
 
 }  // namespace
 
-void TRunningApp::SaveScreenshot(const std::string& path) {
-  const TScreenImage image(ScreenRect(MainWindow()));
+void SaveScreenshot(HWND window, const std::string& path) {
+  const TScreenImage image(ScreenRect(window));
   BITMAPFILEHEADER file = {};
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof file + sizeof image.header;

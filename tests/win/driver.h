@@ -130,8 +130,6 @@ class TRunningApp {
   static void PressKey(WORD key, WORD modifier = 0);
   // Types the characters as a keyboard of any layout would, whatever the code page.
   static void TypeText(const std::wstring& text);
-  // Saves what the screen shows of the main window as a 24-bit BMP file.
-  void SaveScreenshot(const std::string& path);
   // What the screen shows of a control, as rows of pixels top down.
   std::vector<std::vector<COLORREF>> Pixels(int id);
   // The selection of an edit box as [start, end).
@@ -166,6 +164,8 @@ class TRunningApp {
 };
 
 std::string WindowText(HWND window);
+// Saves what the screen shows of the window, its frame included, as a 24-bit BMP file.
+void SaveScreenshot(HWND window, const std::string& path);
 void SetWindowTextOf(HWND window, const std::string& text);
 // The text of a UTF-16 window as the user sees it.
 std::wstring WideWindowText(HWND window);

@@ -27,6 +27,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/message_box.h"
+#include "ui/speed_button.h"
 
 namespace {
 
@@ -116,6 +117,36 @@ class TFullForm : public TForm {
   TLabel label;
   TEdit edit;
   TBitBtn glyphButton{"APPLY"};
+};
+
+// Push buttons on either side of a speed button, which the arrow keys must never bring the focus to.
+class TGroupedForm : public TForm {
+ public:
+  TGroupedForm() : TForm("TLayerGroupedForm", "grouped", 200, 100) {}
+  TButton first, second, third, fourth;
+  TSpeedButton speed;
+
+ protected:
+  void CreateControls() override {
+    first.Create(*this, 91, {0, 0, 40, 20}, "first");
+    second.Create(*this, 92, {0, 25, 40, 20}, "second");
+    speed.Create(*this, 93, {0, 50, 20, 20}, "speed");
+    third.Create(*this, 94, {50, 0, 40, 20}, "third");
+    fourth.Create(*this, 95, {50, 25, 40, 20}, "fourth");
+  }
+};
+
+// Two push buttons, the first of them the first tab stop.
+class TFocusForm : public TForm {
+ public:
+  TFocusForm() : TForm("TLayerFocusForm", "focus", 200, 100) {}
+  TButton first, second;
+
+ protected:
+  void CreateControls() override {
+    first.Create(*this, 96, {0, 0, 40, 20}, "first");
+    second.Create(*this, 97, {0, 25, 40, 20}, "second");
+  }
 };
 
 // A message that the tests send to see who hears it.
@@ -438,6 +469,78 @@ TEST_F(Layer, ASubclassedControlKeepsOthersInItsChain) {
     }
     EXPECT_EQ(WindowText(control), "watched");
     DestroyWindow(control);
+  }
+}
+
+// The controls before a speed button are one group, and those after it another: the arrow keys go
+// round each, as the dialog manager moves them, and never to the speed button.
+TEST_F(Layer, TheArrowKeysGoRoundTheControlsOnEitherSideOfASpeedButton) {
+  TGroupedForm grouped;
+  grouped.Create(application);
+  ShowWindow(grouped.Handle(), SW_SHOW);
+  const struct {
+    TControl& from;
+    WORD key;
+    TControl& to;
+  } cases[] = {
+      {grouped.first, VK_DOWN, grouped.second}, {grouped.second, VK_DOWN, grouped.first},
+      {grouped.second, VK_RIGHT, grouped.first}, {grouped.first, VK_UP, grouped.second},
+      {grouped.third, VK_DOWN, grouped.fourth}, {grouped.fourth, VK_DOWN, grouped.third},
+      {grouped.third, VK_LEFT, grouped.fourth},  {grouped.third, VK_UP, grouped.fourth},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WindowText(c.from.Handle()) + ", key " + std::to_string(c.key));
+    c.from.SetFocus();
+    MSG key = {c.from.Handle(), WM_KEYDOWN, c.key, 1, 0, {}};
+    EXPECT_TRUE(IsDialogMessageA(grouped.Handle(), &key));
+    EXPECT_EQ(GetFocus(), c.to.Handle());
+  }
+}
+
+// A control whose window goes while its form lives on is no longer the form's: a click that names
+// its window reaches it no more.
+TEST_F(Layer, AControlWhoseWindowIsDestroyedLeavesItsForm) {
+  int clicks = 0;
+  TButton button;
+  button.OnClick = [&] { ++clicks; };
+  button.Create(*form, 62, {0, 70, 75, 23}, "going");
+  const HWND window = button.Handle();
+  const auto click = [&] {
+    SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(62, BN_CLICKED), reinterpret_cast<LPARAM>(window));
+  };
+  click();
+  EXPECT_EQ(clicks, 1);
+  DestroyWindow(window);
+  click();
+  EXPECT_EQ(clicks, 1);
+}
+
+// The form gives the focus back, when it is activated again, to the control that last held it,
+// unless that control is gone or cannot take the focus: then to the first tab stop.
+TEST_F(Layer, FocusGivenBackOnActivationSkipsAControlThatIsGoneDisabledOrHidden) {
+  const struct {
+    const char* name;
+    std::function<void(HWND)> change;
+    bool keepsFocus;
+  } cases[] = {
+      {"left as it is", [](HWND) {}, true},
+      {"destroyed", [](HWND control) { DestroyWindow(control); }, false},
+      {"disabled", [](HWND control) { EnableWindow(control, FALSE); }, false},
+      {"hidden", [](HWND control) { ShowWindow(control, SW_HIDE); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFocusForm focusForm;
+    focusForm.Create(application);
+    ShowWindow(focusForm.Handle(), SW_SHOW);
+    ASSERT_TRUE(SetActiveWindow(focusForm.Handle()));
+    focusForm.second.SetFocus();
+    ASSERT_EQ(GetFocus(), focusForm.second.Handle());
+    SetActiveWindow(form->Handle());
+    ASSERT_NE(GetFocus(), focusForm.second.Handle());
+    c.change(focusForm.second.Handle());
+    SetActiveWindow(focusForm.Handle());
+    EXPECT_EQ(GetFocus(), c.keepsFocus ? focusForm.second.Handle() : focusForm.first.Handle());
   }
 }
 

@@ -24,22 +24,19 @@ int ExpectedDpi() {
   return dpi ? std::atoi(dpi) : 96;
 }
 
-// The program's font at this screen's setting, MS Sans Serif at 8 points, for measuring texts.
-class TWindowFont {
+// A font at this screen's setting, for measuring texts as the program shows them.
+class TScreenFont {
  public:
-  TWindowFont() : screen_(GetDC(nullptr)) {
-    font_ = CreateFontA(-MulDiv(8, GetDeviceCaps(screen_, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+  explicit TScreenFont(const LOGFONTA& font) : screen_(GetDC(nullptr)), font_(CreateFontIndirectA(&font)) {
     oldFont_ = SelectObject(screen_, font_);
   }
-  ~TWindowFont() {
+  ~TScreenFont() {
     SelectObject(screen_, oldFont_);
     DeleteObject(font_);
     ReleaseDC(nullptr, screen_);
   }
-  TWindowFont(const TWindowFont&) = delete;
-  TWindowFont& operator=(const TWindowFont&) = delete;
+  TScreenFont(const TScreenFont&) = delete;
+  TScreenFont& operator=(const TScreenFont&) = delete;
 
   int TextHeight() const {
     TEXTMETRICA metrics;
@@ -48,11 +45,21 @@ class TWindowFont {
   }
   // A design number scaled as the window scales it.
   int Scaled(int design) const { return MulDiv(design, TextHeight(), kDesignTextHeight); }
-  // The size of the text as a control shows it, an "&" marking a mnemonic.
-  SIZE Extent(const std::string& text) const {
-    RECT extent = {0, 0, 0, 0};
-    DrawTextA(screen_, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_EXPANDTABS);
+  // The size of the text as a control shows it, an "&" marking a mnemonic; a word-wrapped text
+  // breaks at the width.
+  SIZE Extent(const std::string& text, UINT format = 0, int width = 0) const {
+    RECT extent = {0, 0, width, 0};
+    DrawTextA(screen_, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_EXPANDTABS | format);
     return {extent.right, extent.bottom};
+  }
+  // Dialog units in pixels, as a dialog in this font has them: a quarter of the average width of
+  // the Latin letters across, an eighth of the text height down.
+  SIZE DialogUnits(int across, int down) const {
+    const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE extent;
+    GetTextExtentPoint32A(screen_, letters, 52, &extent);
+    const int averageWidth = (extent.cx / 26 + 1) / 2;
+    return {MulDiv(across, averageWidth, 4), MulDiv(down, TextHeight(), 8)};
   }
 
  private:
@@ -60,6 +67,32 @@ class TWindowFont {
   HFONT font_;
   HGDIOBJ oldFont_;
 };
+
+// The window's font: MS Sans Serif at 8 points.
+class TWindowFont : public TScreenFont {
+ public:
+  TWindowFont() : TScreenFont(Font()) {}
+
+ private:
+  static LOGFONTA Font() {
+    LOGFONTA font = {};
+    const HDC screen = GetDC(nullptr);
+    font.lfHeight = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(nullptr, screen);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    lstrcpyA(font.lfFaceName, "MS Sans Serif");
+    return font;
+  }
+};
+
+// The font of the system's message boxes, which the program's box takes too.
+LOGFONTA MessageFont() {
+  NONCLIENTMETRICSA metrics = {};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return metrics.lfMessageFont;
+}
 
 // A bitmap resource of the exe, as rows of pixels top down.
 TPixels Picture(const std::string& name) {
@@ -152,7 +185,7 @@ TEST_F(Scaling, ClientAreaAndEveryControlGrowWithTheFont) {
     }
     placed.push_back(bounds);
   }
-  app.SaveScreenshot("window-" + std::to_string(ExpectedDpi()) + "dpi.bmp");  // for the README
+  SaveScreenshot(main, "window-" + std::to_string(ExpectedDpi()) + "dpi.bmp");  // for the README
 }
 
 // The texts of both shipped languages, and the texts that never change.
@@ -215,6 +248,47 @@ TEST_F(Scaling, GlyphIsTheCrispPictureOfItsScaledSizeBesideTheCaption) {
   EXPECT_GE(textLeft - (glyph.x + size), gap);
   EXPECT_LE(textLeft - (glyph.x + size), gap + 2);
   EXPECT_LE(std::abs(glyph.x - (width - 1 - textRight)), 3) << "glyph and caption not centred";
+}
+
+// The message box grows with its font as the system's boxes and dialogs do, by dialog units: its
+// OK button is the standard 50 by 14 units, and its text and button keep margins of 7 units.
+TEST_F(Scaling, MessageBoxGrowsWithItsFont) {
+  const TScreenFont font(MessageFont());
+  const SIZE button = font.DialogUnits(50, 14);
+  const SIZE margin = font.DialogUnits(7, 7);
+  const SIZE edge = {GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE)};
+  TRunningApp app(folder);
+  app.Click(idApply);  // there is no converter, which the box tells
+  const HWND box = app.WaitForBox();
+  ASSERT_NE(box, nullptr);
+  const auto boundsOf = [&](int id) {
+    RECT bounds;
+    GetWindowRect(GetDlgItem(box, id), &bounds);
+    MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+  };
+  RECT client;
+  GetClientRect(box, &client);
+  const RECT text = boundsOf(0xFFFF);
+  const RECT ok = boundsOf(IDOK);
+
+  EXPECT_EQ(ok.right - ok.left, button.cx);
+  EXPECT_EQ(ok.bottom - ok.top, button.cy);
+  const SIZE okText = font.Extent(WindowText(GetDlgItem(box, IDOK)));
+  EXPECT_LE(okText.cx, ok.right - ok.left - 2 * edge.cx) << "OK is cut";
+  EXPECT_LE(okText.cy, ok.bottom - ok.top - 2 * edge.cy) << "OK is cut";
+  const SIZE shown = font.Extent(TRunningApp::BoxText(box), DT_WORDBREAK, text.right - text.left);
+  EXPECT_LE(shown.cx, text.right - text.left) << "the text is cut";
+  EXPECT_LE(shown.cy, text.bottom - text.top) << "the text is cut";
+  for (const RECT& part : {text, ok}) {
+    EXPECT_GE(part.left, margin.cx);
+    EXPECT_LE(part.right, client.right - margin.cx);
+  }
+  EXPECT_GE(text.top, margin.cy);
+  EXPECT_GE(ok.top - text.bottom, margin.cy);
+  EXPECT_LE(ok.bottom, client.bottom - margin.cy);
+  SaveScreenshot(box, "message-box-" + std::to_string(ExpectedDpi()) + "dpi.bmp");
+  app.CloseBox(box);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ int NextInTabOrder(int id) {
 class Window : public testing::Test {
  protected:
   // The design texts, but for a mnemonic on the conversion button.
-  Window() : folder("window") {
+  Window() : folder("window") { AddLanguage(folder); }
+
+  static void AddLanguage(const TProgramFolder& folder) {
     folder.AddLanguage("ru", {Ansi(L"Текстовый файл:"), Ansi(L"Файл игры:"), Ansi(L"Пароль:"), Ansi(L"Обзор..."),
                               Ansi(L"Обзор"), "&Go", "No converter", "", "No source", "No output", "Started"});
   }
@@ -84,7 +87,7 @@ TEST_F(Window, HasAToolWindowFrameAndTheDesignGeometry) {
   for (const TDesignBounds& control : kDesign)
     ExpectBounds(app.Bounds(control.id), control.left, control.top, control.width, control.height, control.id);
 
-  app.SaveScreenshot("screenshot.bmp");  // in the build folder, for a look at the window
+  SaveScreenshot(main, "screenshot.bmp");  // in the build folder, for a look at the window
 }
 
 TEST_F(Window, StatusLineShowsOneCentredRedLineCutAtItsEdges) {
@@ -162,6 +165,74 @@ TEST_F(Window, EnterAndSpacePressOnlyAFocusedPushButtonAndEscNothing) {
   }
 }
 
+// Where one arrow key moves the focus from each control that can hold it, as the dialog manager
+// moves it within a group of controls, as measured under Wine 8: an edit box keeps the arrow keys
+// for its caret; from the others Right and Down go to the next control of the group that is
+// visible and enabled, a label too, and Left and Up to the one before, coming round at the ends.
+// The labels take the focus this way only. The language buttons stand in no group with the others:
+// before the last control the arrows came to them (Right from the conversion button went to ru,
+// then es, then round to the status line), and Space there switched the language.
+struct TArrowMove {
+  int from;
+  int next;      // Right and Down
+  int previous;  // Left and Up
+};
+const TArrowMove kArrowMoves[] = {
+    {idErr, idLabel1, idApply},    {idLabel1, idTxt, idErr},      {idTxt, idTxt, idTxt},
+    {idGam, idGam, idGam},         {idFindTxt, idFindGam, idGam}, {idFindGam, idLabel3, idFindTxt},
+    {idLabel3, idPass, idFindGam}, {idPass, idPass, idPass},      {idUnicode, idApply, idPass},
+    {idApply, idErr, idUnicode},
+};
+
+int ArrowMove(int from, WORD key) {
+  const auto* move = std::find_if(std::begin(kArrowMoves), std::end(kArrowMoves),
+                                  [&](const TArrowMove& m) { return m.from == from; });
+  return key == VK_RIGHT || key == VK_DOWN ? move->next : move->previous;
+}
+
+bool IsTabStop(int id) { return std::find(std::begin(kTabOrder), std::end(kTabOrder), id) != std::end(kTabOrder); }
+
+// Every arrow key, pressed several times from every control that can hold the focus: the focus
+// moves as above and never reaches a language button, and the language stays.
+TEST_F(Window, ArrowKeysMoveAmongTheControlsButNeverToTheLanguageButtons) {
+  folder.AddLanguage("es", {"es source", "es output", "es password", "es browse...", "es browse", "es go",
+                            "es no converter", "", "es no source", "es no output", "es started"});
+  TRunningApp app(folder);
+  app.MainWindow();
+  app.Activate();
+  const std::string language = app.Text(idLabel1);
+  const std::string settings = folder.ReadFile("config.ini");
+  const auto pressAndExpect = [&](WORD key, int from) {
+    const int to = ArrowMove(from, key);
+    TRunningApp::PressKey(key);
+    const bool moved = WaitUntil([&] { return app.Focus() == app.Control(to); });
+    EXPECT_TRUE(moved) << "from " << from << " with key " << key << " to " << to;
+    EXPECT_NE(app.Focus(), app.Control(idRu));
+    EXPECT_NE(app.Focus(), app.Control(idEs));
+    return moved;
+  };
+  // A control that Tab does not reach is reached by Down from the one before it.
+  std::function<bool(int)> reach = [&](int id) {
+    if (IsTabStop(id)) {
+      TabTo(app, id);
+      return app.Focus() == app.Control(id);
+    }
+    const auto* before = std::find_if(std::begin(kArrowMoves), std::end(kArrowMoves),
+                                      [&](const TArrowMove& m) { return m.next == id && m.from != id; });
+    return reach(before->from) && pressAndExpect(VK_DOWN, before->from);
+  };
+  const int kPresses = 3;
+  for (const TArrowMove& start : kArrowMoves)
+    for (const WORD key : {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP}) {
+      SCOPED_TRACE("from " + std::to_string(start.from) + ", key " + std::to_string(key));
+      ASSERT_TRUE(reach(start.from));
+      for (int press = 0, at = start.from; press < kPresses && pressAndExpect(key, at); ++press)
+        at = ArrowMove(at, key);
+    }
+  EXPECT_EQ(app.Text(idLabel1), language);
+  EXPECT_EQ(folder.ReadFile("config.ini"), settings);
+}
+
 // Language files may put "&" into captions: the first comes from the folder's language file, the
 // others are set by the test. A pressed button takes the focus, as a click does.
 TEST_F(Window, AltWithAMarkedLetterPressesTheButtonOrFocusesTheLabelsBox) {
@@ -219,17 +290,22 @@ bool OnScreen(HWND window) {
   return IsWindowVisible(window) && !IsIconic(window) && IntersectRect(&both, &frame, &screen);
 }
 
-// The taskbar and the task switcher show visible top-level windows that are not owned and either
-// are no tool windows or ask for an entry.
-TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
-  TRunningApp app(folder);
-  const HWND main = app.MainWindow();
+// The program's windows that the taskbar and the task switcher show: visible top-level windows that
+// are not owned and either are no tool windows or ask for an entry.
+std::vector<HWND> TaskbarEntries(const TRunningApp& app) {
   std::vector<HWND> entries;
   for (const HWND window : app.TopLevelWindows()) {
     const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
     if (!GetWindow(window, GW_OWNER) && (!(exStyle & WS_EX_TOOLWINDOW) || (exStyle & WS_EX_APPWINDOW)))
       entries.push_back(window);
   }
+  return entries;
+}
+
+TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
+  TRunningApp app(folder);
+  const HWND main = app.MainWindow();
+  const std::vector<HWND> entries = TaskbarEntries(app);
   ASSERT_EQ(entries.size(), 1u);
   const HWND entry = entries.front();
   EXPECT_EQ(WindowText(entry), "Plotwright");
@@ -240,6 +316,40 @@ TEST_F(Window, HasOneTaskbarEntryWhoseMinimiseHidesTheWindow) {
   PostMessageA(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_TRUE(WaitUntil([&] { return OnScreen(main); }));
   EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idGam); }));
+}
+
+// A box shown at start-up, before the window, carries the program's taskbar entry itself, so that a
+// user who clicks another window finds it again; once the window is shown, which carries the entry,
+// boxes are owned by it. The program's own message box and the system's error box alike.
+TEST_F(Window, AStartUpBoxHasTheTaskbarEntryUntilTheWindowShows) {
+  const struct {
+    const char* name;
+    std::function<void(const TProgramFolder&)> prepare;
+  } cases[] = {
+      {"no language file", [](const TProgramFolder& where) { where.Remove("ru.lng"); }},
+      {"a folder named as the settings file",
+       [](const TProgramFolder& where) { CreateDirectoryA(where.PathOf("config.ini").c_str(), nullptr); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TProgramFolder startUp("window start-up");
+    AddLanguage(startUp);
+    c.prepare(startUp);
+    TRunningApp app(startUp);
+    HWND box = app.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(app.MainWindowShown());
+    EXPECT_EQ(TaskbarEntries(app), std::vector<HWND>{box});
+    app.CloseBox(box);
+    const HWND main = app.MainWindow();
+    EXPECT_EQ(TaskbarEntries(app), std::vector<HWND>{main});
+    app.Click(idRu);  // the same box again
+    box = app.WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+    EXPECT_EQ(TaskbarEntries(app), std::vector<HWND>{main});
+    app.CloseBox(box);
+  }
 }
 
 // A shortcut set to start the program minimised: the window stays off the screen, its entry
