@@ -85,7 +85,7 @@ TIniText::TIniText(std::string bytes) {
     mark_ = all.substr(0, 2);
     const std::string_view units = all.substr(2);
     text_ = Wtf8FromUtf16(UnitsOf(units, bigEndian));
-    if (units.size() % 2 != 0) oddByte_ = units.substr(units.size() - 1);
+    if (units.size() % 2 != 0) oddByte_.assign(1, units.back());
   } else {
     encoding_ = !IsAscii(all) && IsUtf8(all) ? TTextEncoding::Utf8 : TTextEncoding::Ansi;
     text_ = std::move(bytes);
@@ -150,7 +150,7 @@ void TIniText::SetValue(std::string_view section, std::string_view key, std::str
   const TPlace place = Find(section, key);
   const std::string_view lineEnd = LineEnd();
   if (place.keyLine) {
-    const std::string line = std::string(place.keyName) + "=" + std::string(value);
+    const std::string line = std::string(place.keyName).append("=").append(value);
     text_.replace(place.keyLine->start, place.keyLine->end - place.keyLine->start, line);
     return;
   }
@@ -162,9 +162,9 @@ void TIniText::SetValue(std::string_view section, std::string_view key, std::str
     if (place.lastInSection->end == at) lines += lineEnd;
   } else {
     if (!text_.empty() && text_.back() != '\r' && text_.back() != '\n') lines += lineEnd;
-    lines += "[" + std::string(section) + "]" + std::string(lineEnd);
+    lines.append("[").append(section).append("]").append(lineEnd);
   }
-  lines += std::string(key) + "=" + std::string(value) + std::string(lineEnd);
+  lines.append(key).append("=").append(value).append(lineEnd);
   text_.insert(at, lines);
 }
 
