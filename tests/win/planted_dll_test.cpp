@@ -23,15 +23,6 @@ const std::vector<std::string> kPlantedNames = {
     "msimg32.dll",  "shcore.dll",   "shlwapi.dll", "shell32.dll", "compstui.dll", "winspool.drv", "comdlg32.dll",
 };
 
-// A language file's lines, each marked with its code, so that a switch shows.
-std::vector<std::string> Language(const std::string& code) {
-  std::vector<std::string> lines;
-  for (const char* entry : {"source", "output", "password", "browse...", "browse", "go", "no converter", "hint",
-                            "no source", "no output", "started"})
-    lines.push_back(code + " " + entry);
-  return lines;
-}
-
 // The fake library built for the machine of the exe under test, which loads no other kind.
 std::string FakeLibrary() {
   std::ifstream exe(ProgramUnderTest(), std::ios::binary);
@@ -87,7 +78,7 @@ std::vector<std::string> MarkersByTheProgram(const std::string& folder) {
 class PlantedLibraries : public testing::Test {
  protected:
   PlantedLibraries() : folder("planted libraries"), sources(folder.PathOf("sources\\")) {
-    for (const char* code : {"ru", "es"}) folder.AddLanguage(code, Language(code));
+    for (const char* code : {"ru", "es"}) folder.AddLanguage(code, TestLanguage(code));
     CreateDirectoryA(sources.c_str(), nullptr);
     folder.WriteFile("sources\\story.txt", "source");
     const std::string fake = FakeLibrary();
