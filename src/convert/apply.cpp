@@ -40,10 +40,16 @@ void TfrmMain::btnApplyClick() {
     return;
   }
   SetStatus("");
-  if (!FileExists(edtTxt.WideText())) return Refuse(edtTxt, langStr[leSourceMissing]);
+  if (!FileExists(edtTxt.WideText())) {
+    Refuse(edtTxt, langStr[leSourceMissing]);
+    return;
+  }
   const std::optional<std::string> source = ConverterFileName(edtTxt, TBuiltInText::SourceNameUnspellable);
   if (!source) return;
-  if (edtGam.WideText().empty()) return Refuse(edtGam, langStr[leOutputMissing]);
+  if (edtGam.WideText().empty()) {
+    Refuse(edtGam, langStr[leOutputMissing]);
+    return;
+  }
   const std::optional<std::string> output = ConverterFileName(edtGam, TBuiltInText::OutputNameUnspellable);
   if (!output) return;
   const std::optional<std::string> password = ConverterPassword();
