@@ -439,7 +439,11 @@ TEST_F(Layer, WhatTheLayerMakesItFrees) {
   const int kRounds = 200;
   for (int round = 0; round < kRounds; ++round) makeAndDrop();
   EXPECT_EQ(closer.Take().size(), static_cast<std::size_t>(kRounds));
-  EXPECT_EQ(GdiObjectCount(), gdiBefore);
+  // Now and then Wine grows its cache of device contexts, with their regions and bitmaps, by a few
+  // objects that it keeps for the process's life (seen: 6, in about one run of five, at any round).
+  // What the layer fails to free grows with the rounds: one object a round would be 200.
+  const DWORD kWineCacheGrowth = 16;
+  EXPECT_LE(GdiObjectCount(), gdiBefore + kWineCacheGrowth);
   EXPECT_EQ(UserObjectCount(), userBefore);
 }
 
