@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "portable/utf.h"
+
 namespace {
 
 // WC_ERR_INVALID_CHARS, which the headers give only to programs for Windows Vista and later: the
@@ -9,28 +11,19 @@ namespace {
 const DWORD kRefuseInvalidCharacters = 0x80;
 
 // The text in the code page, as the flags ask; empty when the conversion fails.
-std::string NarrowTo(UINT codePage, DWORD flags, const std::wstring& text, BOOL* usedDefault = nullptr) {
+std::string NarrowToAnsi(DWORD flags, const std::wstring& text, BOOL* usedDefault = nullptr) {
   if (text.empty()) return {};
   const int wideLength = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(codePage, flags, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  const int length = WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
   std::string narrow(length, '\0');
   if (length > 0)
-    WideCharToMultiByte(codePage, flags, text.data(), wideLength, narrow.data(), length, nullptr, usedDefault);
+    WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, narrow.data(), length, nullptr, usedDefault);
   return narrow;
-}
-
-std::wstring WideFrom(UINT codePage, const std::string& text) {
-  if (text.empty()) return {};
-  const int bytes = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(codePage, 0, text.data(), bytes, nullptr, 0);
-  std::wstring wide(length, L'\0');
-  MultiByteToWideChar(codePage, 0, text.data(), bytes, wide.data(), length);
-  return wide;
 }
 
 }  // namespace
 
-std::string AnsiFromWide(const std::wstring& text) { return NarrowTo(CP_ACP, 0, text); }
+std::string AnsiFromWide(const std::wstring& text) { return NarrowToAnsi(0, text); }
 
 // Nothing is ever replaced by a near letter. A system whose ANSI code page is UTF-8 spells every
 // character but a lone half of a surrogate pair, and takes neither the flag nor the question.
@@ -38,13 +31,25 @@ std::optional<std::string> ExactAnsi(const std::wstring& text) {
   const bool utf8 = GetACP() == CP_UTF8;
   BOOL usedDefault = FALSE;
   std::string ansi =
-      NarrowTo(CP_ACP, utf8 ? kRefuseInvalidCharacters : WC_NO_BEST_FIT_CHARS, text, utf8 ? nullptr : &usedDefault);
+      NarrowToAnsi(utf8 ? kRefuseInvalidCharacters : WC_NO_BEST_FIT_CHARS, text, utf8 ? nullptr : &usedDefault);
   if (usedDefault || (ansi.empty() && !text.empty())) return std::nullopt;
   return ansi;
 }
 
-std::wstring WideFromAnsi(const std::string& text) { return WideFrom(CP_ACP, text); }
+std::wstring WideFromAnsi(const std::string& text) {
+  if (text.empty()) return {};
+  const int ansiLength = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), ansiLength, nullptr, 0);
+  std::wstring wide(length, L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), ansiLength, wide.data(), length);
+  return wide;
+}
 
-std::wstring WideFromUtf8(const std::string& text) { return WideFrom(CP_UTF8, text); }
+// A wchar_t is a UTF-16 unit on Windows: the portable conversion serves.
+std::optional<std::wstring> WideFromUtf8(const std::string& text) {
+  const std::optional<std::u16string> units = Utf16FromWtf8(text);
+  if (!units) return std::nullopt;
+  return std::wstring(units->begin(), units->end());
+}
 
-std::string Utf8FromWide(const std::wstring& text) { return NarrowTo(CP_UTF8, 0, text); }
+std::string Utf8FromWide(const std::wstring& text) { return Wtf8FromUtf16(std::u16string(text.begin(), text.end())); }

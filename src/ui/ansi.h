@@ -18,6 +18,7 @@ std::optional<std::string> ExactAnsi(const std::wstring& text);
 // The UTF-16 text of an ANSI one.
 std::wstring WideFromAnsi(const std::string& text);
 
-// UTF-8, as files saved by today's editors hold it.
-std::wstring WideFromUtf8(const std::string& text);
+// UTF-8, as files saved by today's editors hold it; as WTF-8, a lone half of a surrogate pair comes
+// back whole. Nothing when the bytes are not WTF-8.
+std::optional<std::wstring> WideFromUtf8(const std::string& text);
 std::string Utf8FromWide(const std::wstring& text);

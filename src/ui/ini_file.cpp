@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "portable/exception.h"
-#include "portable/ini_text.h"
 #include "ui/ansi.h"
 #include "ui/owned.h"
 
@@ -53,20 +52,22 @@ bool WriteBytes(const std::wstring& fileName, const std::string& bytes) {
 
 }  // namespace
 
-TIniFile::TIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::wstring fileName)
+    : fileName_(std::move(fileName)), text_(ReadBytes(fileName_).value_or(std::string())) {}
 
 std::optional<std::string> TIniFile::ReadString(const std::string& section, const std::string& key,
                                                 const std::string& defaultValue) const {
-  const TIniText text(ReadBytes(fileName_).value_or(std::string()));
-  std::optional<std::string> value = text.Value(section, key);
+  std::optional<std::string> value = text_.Value(section, key);
   if (!value) return defaultValue;
   // Every encoding but the code page's gives UTF-8.
-  if (text.Encoding() != TTextEncoding::Ansi) value = ExactAnsi(WideFromUtf8(*value));
+  if (text_.Encoding() != TTextEncoding::Ansi) {
+    const std::optional<std::wstring> characters = WideFromUtf8(*value);
+    value = characters ? ExactAnsi(*characters) : std::nullopt;
+  }
   if (value) value->resize(std::min(value->size(), kMaxValueLength));
   return value;
 }
 
-// The file is read again, so that what an editor saved since start-up is kept.
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   const std::optional<std::string> bytes = ReadBytes(fileName_);
   bool written = false;
@@ -74,6 +75,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     TIniText text(*bytes);
     text.SetValue(section, key, text.Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
     written = WriteBytes(fileName_, text.Bytes());
+    if (written) text_ = std::move(text);
   }
   if (!written) throw Exception("Unable to write to " + AnsiFromWide(fileName_));
 }

@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "portable/ini_text.h"
+
 // The settings file: a Windows INI file, saved by the program or by the user's editor in the
 // system's code page, in UTF-8 with or without a byte-order mark, or in UTF-16 with a mark. A
 // value means the characters the user wrote, whichever of these the file is in.
 class TIniFile {
  public:
+  // Reads the file, once: the values are those it held then.
   explicit TIniFile(std::wstring fileName);
 
   const std::wstring& FileName() const { return fileName_; }
@@ -19,10 +22,12 @@ class TIniFile {
   std::optional<std::string> ReadString(const std::string& section, const std::string& key,
                                         const std::string& defaultValue) const;
 
-  // Writes the value into the file at once, keeping its encoding, its mark and every other line;
-  // raises Exception when the file cannot be written.
+  // Writes the value into the file at once, keeping its encoding, its mark and every other line,
+  // as the file holds them now (an editor may have saved it since); raises Exception when the file
+  // cannot be read or written.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
  private:
   std::wstring fileName_;
+  TIniText text_;  // as read, or as last written
 };

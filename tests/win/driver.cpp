@@ -9,9 +9,10 @@
 #include "portable/file_path.h"
 #include "ui/files.h"
 
-std::string TestFolder() { return AnsiFromWide(ExtractFilePath(ModuleFileName())); }
-
 namespace {
+
+// The test program's folder, which the build's folder gives: the code page spells it.
+std::wstring WideTestFolder() { return ExtractFilePath(ModuleFileName()); }
 
 void DeleteTree(const std::wstring& folder) {
   WIN32_FIND_DATAW found;
@@ -66,17 +67,28 @@ std::string WindowText(HWND window) {
 }
 
 std::wstring WideWindowText(HWND window) {
-  wchar_t text[4096];
   DWORD_PTR length = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
-                      &length);
-  return std::wstring(text, length);
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return L"";
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                           5000, &copied))
+    return L"";
+  text.resize(copied);
+  return text;
 }
 
 void SetWindowTextOf(HWND window, const std::string& text) {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
 }
+
+void SetWindowTextOf(HWND window, const std::wstring& text) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+std::string TestFolder() { return AnsiFromWide(WideTestFolder()); }
 
 std::vector<std::string> TestLanguage(const std::string& code) {
   std::vector<std::string> lines;
@@ -95,7 +107,7 @@ std::string ProgramUnderTest() {
 TProgramFolder::TProgramFolder(const std::string& name) : TProgramFolder(WideFromAnsi(name)) {}
 
 TProgramFolder::TProgramFolder(const std::wstring& name)
-    : path_(WideFromAnsi(TestFolder()) + L"ui\\" + name + L"\\") {
+    : path_(WideTestFolder() + L"ui\\" + name + L"\\") {
   DeleteTree(path_);
   for (std::wstring::size_type slash = path_.find(L'\\', 3); slash != std::wstring::npos;
        slash = path_.find(L'\\', slash + 1))
@@ -105,13 +117,13 @@ TProgramFolder::TProgramFolder(const std::wstring& name)
 }
 
 void TProgramFolder::AddConverter() const {
-  Require(CopyFileW(WideFromAnsi(TestFolder() + "plotc.exe").c_str(), WidePathOf(L"plotc.exe").c_str(), FALSE),
+  Require(CopyFileW((WideTestFolder() + L"plotc.exe").c_str(), WidePathOf(L"plotc.exe").c_str(), FALSE),
           "cannot copy plotc.exe into " + Path());
 }
 
 void TProgramFolder::AddShippedLanguages() const {
   for (const wchar_t* name : {L"ru.lng", L"es.lng"})
-    Require(CopyFileW((WideFromAnsi(TestFolder()) + name).c_str(), WidePathOf(name).c_str(), FALSE),
+    Require(CopyFileW((WideTestFolder() + name).c_str(), WidePathOf(name).c_str(), FALSE),
             "cannot copy " + AnsiFromWide(name) + " into " + Path());
 }
 
@@ -134,10 +146,6 @@ std::string TProgramFolder::ReadFile(const std::string& name) const {
 
 void TProgramFolder::Remove(const std::string& name) const { DeleteFileW(WidePathOf(WideFromAnsi(name)).c_str()); }
 
-void TProgramFolder::MakeFolder(const std::string& name) const {
-  CreateDirectoryW(WidePathOf(WideFromAnsi(name)).c_str(), nullptr);
-}
-
 std::vector<std::wstring> TProgramFolder::ConverterWideArguments(DWORD timeoutMs) const {
   const std::wstring log = WidePathOf(L"plotc.log");
   if (!WaitUntil([&] { return GetFileAttributesW(log.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) return {};
@@ -146,7 +154,7 @@ std::vector<std::wstring> TProgramFolder::ConverterWideArguments(DWORD timeoutMs
   std::vector<std::wstring> arguments;
   std::string line;
   std::getline(lines, line);  // the whole command line
-  while (std::getline(lines, line)) arguments.push_back(WideFromUtf8(line));
+  while (std::getline(lines, line)) arguments.push_back(WideFromUtf8(line).value());
   return arguments;
 }
 
@@ -244,11 +252,7 @@ std::wstring TRunningApp::ShownText(int id) { return WideWindowText(Control(id))
 
 void TRunningApp::SetText(int id, const std::string& text) { SetWindowTextOf(Control(id), text); }
 
-void TRunningApp::SetWideText(int id, const std::wstring& text) {
-  DWORD_PTR result = 0;
-  SendMessageTimeoutW(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000,
-                      &result);
-}
+void TRunningApp::SetWideText(int id, const std::wstring& text) { SetWindowTextOf(Control(id), text); }
 
 void TRunningApp::Click(int id) { PostMessageA(Control(id), BM_CLICK, 0, 0); }
 
@@ -457,11 +461,7 @@ void TFileDialogWindow::SelectFileType(int index) const {
 
 void TFileDialogWindow::SetFileName(const std::string& path) const { SetFileName(WideFromAnsi(path)); }
 
-void TFileDialogWindow::SetFileName(const std::wstring& path) const {
-  DWORD_PTR result = 0;
-  SendMessageTimeoutW(Item(kFileNameField), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), SMTO_ABORTIFHUNG,
-                      5000, &result);
-}
+void TFileDialogWindow::SetFileName(const std::wstring& path) const { SetWindowTextOf(Item(kFileNameField), path); }
 
 void TFileDialogWindow::Choose(const std::string& path) const { Choose(WideFromAnsi(path)); }
 

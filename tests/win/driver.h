@@ -51,7 +51,6 @@ class TProgramFolder {
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::string ReadFile(const std::string& name) const;
   void Remove(const std::string& name) const;
-  void MakeFolder(const std::string& name) const;
 
   // The argument vector that the stand-in converter received at its next start, or nothing when
   // it did not start within the deadline. The converter's own log is removed once read.
@@ -167,5 +166,6 @@ std::string WindowText(HWND window);
 // Saves what the screen shows of the window, its frame included, as a 24-bit BMP file.
 void SaveScreenshot(HWND window, const std::string& path);
 void SetWindowTextOf(HWND window, const std::string& text);
-// The text of a UTF-16 window as the user sees it.
+void SetWindowTextOf(HWND window, const std::wstring& text);
+// The text of a window of another process as the user sees it: as Unicode, as the window holds it.
 std::wstring WideWindowText(HWND window);

@@ -60,19 +60,6 @@ HWND NotepadWindow(DWORD processId) {
   return find.window;
 }
 
-// What an edit box of another process shows: its text as Unicode, as the box holds it.
-std::wstring ShownText(HWND edit) {
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return L"";
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                           5000, &copied))
-    return L"";
-  text.resize(copied);
-  return text;
-}
-
 // Windows opens a .txt file in Notepad; Wine's new prefix knows the "txtfile" type and its
 // Notepad command, but not the extension's tie to it, which this makes as Windows has it.
 void AssociateTextFilesWithNotepad() {
@@ -109,7 +96,7 @@ TEST(Readmes, ShowTheirTextsInNotepadUnderTheSystemsCodePage) {
       return edit != nullptr;
     })) << "Notepad showed no window for " << readme.name;
     std::wstring shown;
-    if (edit) WaitUntil([&] { return (shown = ShownText(edit)) == text; });
+    if (edit) WaitUntil([&] { return (shown = WideWindowText(edit)) == text; });
     EXPECT_EQ(shown, text) << readme.name << " shows otherwise in Notepad under code page " << GetACP();
     TerminateProcess(open.hProcess, 0);
     WaitForSingleObject(open.hProcess, 5000);
