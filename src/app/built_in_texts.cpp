@@ -29,6 +29,11 @@ TTranslations Translations(TBuiltInText text) {
               L"конвертеру. Введите пароль в поле или исправьте его в config.ini.",
               L"La contraseña del archivo config.ini contiene letras que la codificación de Windows no admite y no se "
               L"puede pasar al conversor. Escriba una contraseña en el campo o corríjala en config.ini."};
+    case TBuiltInText::SavedPasswordUnread:
+      return {L"Файл config.ini не удалось прочитать при запуске, поэтому пароль по умолчанию неизвестен. "
+              L"Введите пароль в поле.",
+              L"No se pudo leer el archivo config.ini al iniciar el programa, así que no se conoce la contraseña "
+              L"predeterminada. Escriba una contraseña en el campo."};
     case TBuiltInText::SavedPasswordAtStartUp:
       return {L"Пароль в файле %s содержит буквы, которых нет в кодировке Windows, и его нельзя передать "
               L"конвертеру. Поле пароля оставлено пустым",

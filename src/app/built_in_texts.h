@@ -11,6 +11,7 @@ enum class TBuiltInText {
   OutputNameUnspellable,     // the same for the output box
   TypedPasswordUnspellable,  // the password box holds letters the code page lacks
   SavedPasswordUnspellable,  // the box is empty, and config.ini's password cannot be passed
+  SavedPasswordUnread,       // the box is empty, and config.ini could not be read at start-up
   SavedPasswordAtStartUp,    // the same, told at start-up; %s stands for the file's path
 };
 

@@ -6,6 +6,7 @@
 #include "portable/file_path.h"
 #include "ui/ansi.h"
 #include "ui/files.h"
+#include "ui/guard.h"
 
 TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {
   OnCreate = [this] { FormCreate(); };
@@ -52,17 +53,30 @@ void TfrmMain::CreateControls() {
 
 void TfrmMain::FormCreate() {
   progDir = ExtractFilePath(ModuleFileName());
-  iniFile.emplace(progDir + L"config.ini");
-  defaultPassword = iniFile->ReadString(kSettingsSection, kPasswordKey, kBuiltInPassword);
+  iniFile.emplace(SettingsFileName());
+  // A settings file that cannot be read holds values no one knows: the language is the one used
+  // when none is saved, there is no default password for this run, and nothing is written at
+  // start-up, which would put a guess in place of the user's choice.
+  const bool settingsRead = !iniFile->ReadFailure();
+  if (settingsRead) {
+    defaultPassword = iniFile->ReadString(kSettingsSection, kPasswordKey, kBuiltInPassword);
+    // A code that the code page cannot spell names no language file; the message shows it as "?".
+    curLang = iniFile->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage).value_or("?");
+  } else {
+    curLang = kDefaultLanguage;
+  }
   if (defaultPassword) edtPass.SetText(*defaultPassword);
-  // A code that the code page cannot spell names no language file; the message shows it as "?".
-  curLang = iniFile->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage).value_or("?");
-  const bool languageRead = ApplyLangFile(curLang);
-  // The converter is checked before the language is remembered, so that a settings file that
-  // cannot be written does not hide a missing converter.
-  if (!FileExists(ConverterPath())) SetStatus(langStr[leConverterMissing]);
-  if (languageRead) SaveLang();
+  // An error of the language start-up ends it there and is shown; what is wrong with the settings
+  // is told after it all the same, so that one box never hides another.
+  RunGuarded([&] {
+    const bool languageRead = ApplyLangFile(curLang);
+    // The converter is checked before the language is remembered, so that a settings file that
+    // cannot be written does not hide a missing converter.
+    if (!FileExists(ConverterPath())) SetStatus(langStr[leConverterMissing]);
+    if (languageRead && settingsRead) SaveLang();
+  });
   // Told last, once the rest of start-up is done, in the language just loaded.
+  if (!settingsRead) throw Exception(*iniFile->ReadFailure());
   if (!defaultPassword) {
     std::wstring message = BuiltInText(TBuiltInText::SavedPasswordAtStartUp, curLang);
     message.replace(message.find(L"%s"), 2, iniFile->FileName());

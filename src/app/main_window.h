@@ -50,7 +50,7 @@ class TfrmMain : public TForm {
   std::string curLang;  // the code of the language loaded last
   TLangTable langStr;
   // Passed when the password box is empty; nothing when config.ini holds a password that the code
-  // page cannot spell, which is never replaced by another.
+  // page cannot spell, which is never replaced by another, or could not be read.
   std::optional<std::string> defaultPassword;
 
   void FormCreate();
@@ -75,6 +75,7 @@ class TfrmMain : public TForm {
   void Refuse(TEdit& box, const std::string& message);
 
   std::wstring ConverterPath() const { return progDir + L"plotc.exe"; }
+  std::wstring SettingsFileName() const { return progDir + L"config.ini"; }
   void SetStatus(const std::string& text) { lbErr.SetText(text); }
   // A built-in message in the current language, in the code page.
   std::string BuiltInMessage(TBuiltInText text) const;

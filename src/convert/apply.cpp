@@ -68,7 +68,9 @@ std::optional<std::string> TfrmMain::ConverterFileName(TEdit& box, TBuiltInText 
 std::optional<std::string> TfrmMain::ConverterPassword() {
   const std::wstring typed = edtPass.WideText();
   if (typed.empty()) {
-    if (!defaultPassword) Refuse(edtPass, BuiltInMessage(TBuiltInText::SavedPasswordUnspellable));
+    if (!defaultPassword)
+      Refuse(edtPass, BuiltInMessage(iniFile && !iniFile->ReadFailure() ? TBuiltInText::SavedPasswordUnspellable
+                                                                         : TBuiltInText::SavedPasswordUnread));
     return defaultPassword;
   }
   // The box is masked: the user would never see a near letter put in place of the one typed.

@@ -47,4 +47,8 @@ bool TfrmMain::ApplyLangFile(const std::string& code) {
   return true;
 }
 
-void TfrmMain::SaveLang() { iniFile->WriteString(kSettingsSection, kLanguageKey, curLang); }
+void TfrmMain::SaveLang() {
+  // Start-up may have ended before the settings object was made: it is made now, to write.
+  if (!iniFile) iniFile.emplace(SettingsFileName());
+  iniFile->WriteString(kSettingsSection, kLanguageKey, curLang);
+}

@@ -4,6 +4,7 @@
 
 #include "portable/file_path.h"
 #include "ui/ansi.h"
+#include "ui/system_error.h"
 
 namespace {
 
@@ -35,10 +36,17 @@ bool FileExists(const std::wstring& path) {
   return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+// The path is taken whole, however long: a cut one would name another folder. A buffer that the
+// path fills is too small (the system cuts the path to fit without saying so, on older systems
+// without even a closing zero), and is doubled.
 std::wstring ModuleFileName() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return std::wstring(path, length);
+  std::wstring path(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length = Checked(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())),
+                                 "Cannot find the program's own path");
+    if (length < path.size()) return path.substr(0, length);
+    path.resize(2 * path.size());
+  }
 }
 
 std::optional<std::string> AnsiFileName(const std::wstring& path) {

@@ -8,11 +8,15 @@
 #include "portable/exception.h"
 #include "ui/ansi.h"
 #include "ui/owned.h"
+#include "ui/system_error.h"
 
 namespace {
 
 // What GetPrivateProfileString reads of a value at most, as the program always has.
 const std::string::size_type kMaxValueLength = 2047;
+// A settings file holds a few lines. A larger file is no settings file, and reading it whole could
+// take more memory than the 32-bit program has.
+const DWORD kMaxFileSize = 1 << 20;
 
 using TFileHandle = TOwned<HANDLE, CloseHandle>;
 
@@ -22,38 +26,85 @@ TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, 
   return TFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-// The file's bytes: none when it is missing; nothing when it is there but cannot be read, which
-// leaves every value at its default, as the system's profile functions do, but must not let a
-// write replace what could not be read.
-std::optional<std::string> ReadBytes(const std::wstring& fileName) {
-  const TFileHandle file = OpenFile(fileName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The file's bytes, read with the access asked; none when it is missing, or when a folder stands
+// in its place, as the profile functions take it. Raises Exception, "Unable to read <path>:
+// <reason>", when it is there but cannot be opened so or read, or is larger than any settings file.
+std::string ReadBytes(const std::wstring& fileName, DWORD access) {
+  const std::string what = "Unable to read " + AnsiFromWide(fileName);
+  const TFileHandle file = OpenFile(fileName, access, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
   if (!file) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::string();
-    return std::nullopt;
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || IsFolder(fileName)) return {};
+    RaiseSystemError(error, what);
   }
   std::string bytes;
   char buffer[4096];
   DWORD read = 0;
-  while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) {
-    if (read == 0) return bytes;
+  do {
+    if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) RaiseSystemError(GetLastError(), what);
     bytes.append(buffer, read);
-  }
-  return std::nullopt;
+    // Checked as it is read, since the file may grow meanwhile.
+    if (bytes.size() > kMaxFileSize) throw Exception(what + ": it is larger than 1 MB, which no settings file is");
+  } while (read > 0);
+  return bytes;
 }
 
-bool WriteBytes(const std::wstring& fileName, const std::string& bytes) {
-  const TFileHandle file = OpenFile(fileName, GENERIC_WRITE, 0, OPEN_ALWAYS);
-  if (!file) return false;
+// The name of the file that the new text is first written to, beside the settings file:
+// config.ini.new, else config.ini.new1, config.ini.new2...
+std::wstring NewFileName(const std::wstring& fileName, unsigned attempt) {
+  std::wstring name = fileName + L".new";
+  for (; attempt > 0; attempt /= 10) name.insert(fileName.size() + 4, 1, static_cast<wchar_t>(L'0' + attempt % 10));
+  return name;
+}
+
+// A file of its own beside the settings file, under a name that no other file has, so that
+// nothing else is ever written over and two programs writing at once each write their own.
+std::pair<std::wstring, TFileHandle> CreateNewFileBeside(const std::wstring& fileName) {
+  for (unsigned attempt = 0;; ++attempt) {
+    std::wstring name = NewFileName(fileName, attempt);
+    TFileHandle file = OpenFile(name, GENERIC_WRITE, 0, CREATE_NEW);
+    if (file || GetLastError() != ERROR_FILE_EXISTS) return {std::move(name), std::move(file)};
+  }
+}
+
+bool WriteAll(const TFileHandle& file, const std::string& bytes) {
   DWORD written = 0;
   return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-         written == bytes.size() && SetEndOfFile(file.Get());
+         written == bytes.size() && FlushFileBuffers(file.Get());
+}
+
+// Puts the bytes in the file's place in one step. A write that stops part-way (a full volume, a
+// quota, a share that drops, the power) must not cut the user's file: the bytes go to a new file
+// beside it first, which is flushed to the disk and then takes the file's place, keeping its
+// attributes. False when any step fails: the file is then as it was, and the new one is gone.
+bool ReplaceBytes(const std::wstring& fileName, const std::string& bytes) {
+  auto [newFile, file] = CreateNewFileBeside(fileName);
+  if (!file) return false;
+  const bool written = WriteAll(file, bytes);
+  file.Reset();
+  // A new settings file, or a file system that cannot replace a file so, is moved into place.
+  const bool replaced =
+      written && (ReplaceFileW(fileName.c_str(), newFile.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                               nullptr) ||
+                  MoveFileExW(newFile.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  if (!replaced) DeleteFileW(newFile.c_str());
+  return replaced;
 }
 
 }  // namespace
 
-TIniFile::TIniFile(std::wstring fileName)
-    : fileName_(std::move(fileName)), text_(ReadBytes(fileName_).value_or(std::string())) {}
+TIniFile::TIniFile(std::wstring fileName) : fileName_(std::move(fileName)) {
+  try {
+    text_ = TIniText(ReadBytes(fileName_, GENERIC_READ));
+  } catch (const Exception& error) {
+    readFailure_ = error.what();
+  }
+}
 
 std::optional<std::string> TIniFile::ReadString(const std::string& section, const std::string& key,
                                                 const std::string& defaultValue) const {
@@ -69,13 +120,22 @@ std::optional<std::string> TIniFile::ReadString(const std::string& section, cons
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  const std::optional<std::string> bytes = ReadBytes(fileName_);
-  bool written = false;
-  if (bytes) {
-    TIniText text(*bytes);
-    text.SetValue(section, key, text.Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
-    written = WriteBytes(fileName_, text.Bytes());
-    if (written) text_ = std::move(text);
+  const Exception unableToWrite("Unable to write to " + AnsiFromWide(fileName_));
+  // A read-only file is never replaced, even for a user whom the system lets write it (root under
+  // Wine); nor is a folder in the file's place (Wine's ReplaceFileW would move it aside).
+  const DWORD attributes = GetFileAttributesW(fileName_.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+    throw unableToWrite;
+  // What cannot be read is never written over: the user's lines would be lost. The file is opened
+  // for writing too, which another program refuses when it holds the file without letting others
+  // write it.
+  std::optional<TIniText> text;
+  try {
+    text.emplace(ReadBytes(fileName_, GENERIC_READ | GENERIC_WRITE));
+  } catch (const Exception&) {
+    throw unableToWrite;
   }
-  if (!written) throw Exception("Unable to write to " + AnsiFromWide(fileName_));
+  text->SetValue(section, key, text->Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
+  if (!ReplaceBytes(fileName_, text->Bytes())) throw unableToWrite;
+  text_ = std::move(*text);
 }

@@ -8,12 +8,22 @@
 // The settings file: a Windows INI file, saved by the program or by the user's editor in the
 // system's code page, in UTF-8 with or without a byte-order mark, or in UTF-16 with a mark. A
 // value means the characters the user wrote, whichever of these the file is in.
+//
+// The file is the user's: it holds their own lines and their password. A write leaves it whole,
+// with every value written or as it was; a file that is there but cannot be read is never taken
+// for an empty one, nor written over.
 class TIniFile {
  public:
-  // Reads the file, once: the values are those it held then.
+  // Reads the file, once: the values are those it held then. A file that is there but cannot be
+  // read is remembered as such (ReadFailure).
   explicit TIniFile(std::wstring fileName);
 
   const std::wstring& FileName() const { return fileName_; }
+
+  // Why the file could not be read when the object was made, e.g. "Unable to read C:\p\config.ini:
+  // The process cannot access the file because it is being used by another process"; nothing when
+  // it was read or is missing. Its values are then unknown, and none is to be asked for.
+  const std::optional<std::string>& ReadFailure() const { return readFailure_; }
 
   // The value of the key spelled in the code page: a code-page file's bytes as they stand, and
   // the others' characters exactly, never a near letter. defaultValue when the file, the section
@@ -23,11 +33,12 @@ class TIniFile {
                                         const std::string& defaultValue) const;
 
   // Writes the value into the file at once, keeping its encoding, its mark and every other line,
-  // as the file holds them now (an editor may have saved it since); raises Exception when the file
-  // cannot be read or written.
+  // as the file holds them now (an editor may have saved it since). Raises Exception, "Unable to
+  // write to <path>", when the file cannot be read or written; the file is then as it was.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
  private:
   std::wstring fileName_;
   TIniText text_;  // as read, or as last written
+  std::optional<std::string> readFailure_;
 };
