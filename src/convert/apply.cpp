@@ -12,13 +12,12 @@ namespace {
 // even for its first message, which a converter that works before its message loop would ask only
 // at its end. A start that the system refuses is an error, not a conversion under way.
 //
-// The arguments are the code page's, which the converter reads back byte for byte. So is its own
-// path, but in a program folder that the code page cannot spell in any form: the command line is
-// UTF-16 (the arguments the same characters), and only the path's UTF-16 is exact.
-void StartConverter(const std::wstring& converter, const std::string& arguments) {
+// The command line is UTF-16. Its arguments are the characters of their code-page spellings, which
+// the converter reads back byte for byte. So is its own path, but in a program folder that the
+// code page cannot spell in any form, only the path's UTF-16 is exact.
+void StartConverter(const std::wstring& converter, const TConversionRequest& request) {
   const std::optional<std::string> ansiConverter = AnsiFileName(converter);
-  std::wstring commandLine =
-      QuoteArgument(ansiConverter ? WideFromAnsi(*ansiConverter) : converter) + WideFromAnsi(arguments);
+  std::wstring commandLine = ConverterCommandLine(ansiConverter ? WideFromAnsi(*ansiConverter) : converter, request);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -54,7 +53,8 @@ void TfrmMain::btnApplyClick() {
   if (!output) return;
   const std::optional<std::string> password = ConverterPassword();
   if (!password) return;
-  StartConverter(converter, ConverterArguments({*source, *output, chbUnicode.Checked(), *password}));
+  StartConverter(converter,
+                 {WideFromAnsi(*source), WideFromAnsi(*output), chbUnicode.Checked(), WideFromAnsi(*password)});
   ShowMessage(langStr[leConverterStarted]);
 }
 

@@ -2,33 +2,29 @@
 
 namespace {
 
-// Backslashes and quotes are ASCII: one rule serves bytes and UTF-16 alike.
-template <class TChar>
-std::basic_string<TChar> Quoted(const std::basic_string<TChar>& argument) {
-  std::basic_string<TChar> quoted(1, '"');
-  typename std::basic_string<TChar>::size_type backslashes = 0;
-  for (const TChar c : argument) {
-    if (c == '\\') {
+std::wstring QuoteArgument(const std::wstring& argument) {
+  std::wstring quoted(1, L'"');
+  std::wstring::size_type backslashes = 0;
+  for (const wchar_t c : argument) {
+    if (c == L'\\') {
       ++backslashes;
       continue;
     }
     // Backslashes are literal except before a quote, where each one must be escaped, and the quote too.
-    quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
     quoted += c;
     backslashes = 0;
   }
   // Before the closing quote they must be escaped as well.
-  quoted.append(2 * backslashes, '\\');
-  return quoted + TChar('"');
+  quoted.append(2 * backslashes, L'\\');
+  return quoted + L'"';
 }
 
 }  // namespace
 
-std::string QuoteArgument(const std::string& argument) { return Quoted(argument); }
-std::wstring QuoteArgument(const std::wstring& argument) { return Quoted(argument); }
-
-std::string ConverterArguments(const TConversionRequest& request) {
-  std::string arguments = ' ' + QuoteArgument(request.source) + ' ' + QuoteArgument(request.output);
-  if (request.unicode) arguments += " U";
-  return arguments + ' ' + QuoteArgument('p' + request.password);
+std::wstring ConverterCommandLine(const std::wstring& converter, const TConversionRequest& request) {
+  std::wstring commandLine =
+      QuoteArgument(converter) + L' ' + QuoteArgument(request.source) + L' ' + QuoteArgument(request.output);
+  if (request.unicode) commandLine += L" U";
+  return commandLine + L' ' + QuoteArgument(L'p' + request.password);
 }

@@ -3,18 +3,19 @@
 #include <string>
 
 // What one press of the conversion button asks of the converter, besides the converter's own path.
+// The texts are UTF-16, each the characters of its exact spelling in the code page (or of its
+// short form), which is what a converter that reads its command line in the code page gets back.
 struct TConversionRequest {
-  std::string source;
-  std::string output;
+  std::wstring source;
+  std::wstring output;
   bool unicode;
-  std::string password;
+  std::wstring password;
 };
 
-// Encloses the argument in double quotes so that the platform's command-line splitting gives it
-// back as exactly one argument, whatever spaces, quotes or backslashes it holds.
-std::string QuoteArgument(const std::string& argument);
-std::wstring QuoteArgument(const std::wstring& argument);
-
-// What follows the converter's path on its command line: a space, then source, output, U when
-// Unicode is asked for, then p followed by the password.
-std::string ConverterArguments(const TConversionRequest& request);
+// The converter's command line: its path, the source, the output, U when Unicode is asked for, then
+// p followed by the password, separated by spaces. Each but U is enclosed in double quotes so that
+// the platform's command-line splitting gives it back as exactly one argument, whatever spaces,
+// quotes or backslashes it holds. The line is quoted in UTF-16, never in the code page's bytes: in a
+// double-byte code page many letters end in the backslash's byte (表 is 95 5C in code page 932),
+// which a quoting of the bytes would take for a backslash.
+std::wstring ConverterCommandLine(const std::wstring& converter, const TConversionRequest& request);

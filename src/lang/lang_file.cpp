@@ -11,11 +11,10 @@ TLangTable ReadLangTable(TTextReader& reader) {
   return TLangTable(std::move(entries));
 }
 
-bool IsPlainLangCode(const std::string& code) {
+bool IsPlainLangCode(const std::wstring& code) {
   if (HasWildcard(code)) return false;
-  for (const char c : code)
-    if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:|").find(c) != std::string_view::npos)
-      return false;
+  for (const wchar_t c : code)
+    if (c < 0x20 || std::wstring_view(L"\\/:|").find(c) != std::wstring_view::npos) return false;
   return true;
 }
 

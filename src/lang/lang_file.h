@@ -11,7 +11,9 @@ TLangTable ReadLangTable(TTextReader& reader);
 
 // A language code names a file in the program folder only: a code that could lead elsewhere (a
 // folder separator, a drive, a wildcard, a character no file name may hold) names no language file.
-bool IsPlainLangCode(const std::string& code);
+// The code is read in UTF-16, as the file is named: in a double-byte code page a letter's second
+// byte may be the backslash's or the bar's (表 is 95 5C in code page 932).
+bool IsPlainLangCode(const std::wstring& code);
 
 // The built-in message for a language file that does not exist, in code page 1251 whatever the
 // language: Файл "<code>.lng" не найден.

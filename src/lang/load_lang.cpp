@@ -30,8 +30,9 @@ void TfrmMain::btnEsClick() { LoadLang("es"); }
 
 bool TfrmMain::ApplyLangFile(const std::string& code) {
   const std::optional<TLangEntry> statusEntry = langStr.Find(lbErr.Text());
-  const std::wstring fileName = progDir + WideFromAnsi(code) + L".lng";
-  if (!IsPlainLangCode(code) || !FileExists(fileName)) {
+  const std::wstring wideCode = WideFromAnsi(code);
+  const std::wstring fileName = progDir + wideCode + L".lng";
+  if (!IsPlainLangCode(wideCode) || !FileExists(fileName)) {
     ShowMessage(LangFileNotFoundMessage(code));
     return false;
   }

@@ -11,5 +11,4 @@ std::wstring ExtractFilePath(const std::wstring& path);
 // file: it holds one of the search's wildcards, * and ? or their DOS-compatible forms < > and ",
 // none of which a file name may hold. The ? of a leading \\?\ prefix (also as \\?\UNC\), which
 // lifts the path-length limit, is part of a plain path.
-bool HasWildcard(std::string_view path);
 bool HasWildcard(std::wstring_view path);

@@ -11,27 +11,28 @@ namespace {
 const DWORD kRefuseInvalidCharacters = 0x80;
 
 // The text in the code page, as the flags ask; empty when the conversion fails.
-std::string NarrowToAnsi(DWORD flags, const std::wstring& text, BOOL* usedDefault = nullptr) {
+std::string Narrow(UINT codePage, DWORD flags, const std::wstring& text, BOOL* usedDefault = nullptr) {
   if (text.empty()) return {};
   const int wideLength = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  const int length = WideCharToMultiByte(codePage, flags, text.data(), wideLength, nullptr, 0, nullptr, nullptr);
   std::string narrow(length, '\0');
   if (length > 0)
-    WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, narrow.data(), length, nullptr, usedDefault);
+    WideCharToMultiByte(codePage, flags, text.data(), wideLength, narrow.data(), length, nullptr, usedDefault);
   return narrow;
 }
 
 }  // namespace
 
-std::string AnsiFromWide(const std::wstring& text) { return NarrowToAnsi(0, text); }
+std::string AnsiFromWide(const std::wstring& text) { return Narrow(CP_ACP, 0, text); }
 
 // Nothing is ever replaced by a near letter. A system whose ANSI code page is UTF-8 spells every
-// character but a lone half of a surrogate pair, and takes neither the flag nor the question.
+// character but a lone half of a surrogate pair, and takes neither WC_NO_BEST_FIT_CHARS nor the
+// question whether a default was used. The lone half is refused there by WC_ERR_INVALID_CHARS,
+// which the system takes only when UTF-8 is named as such, never as CP_ACP.
 std::optional<std::string> ExactAnsi(const std::wstring& text) {
-  const bool utf8 = GetACP() == CP_UTF8;
   BOOL usedDefault = FALSE;
-  std::string ansi =
-      NarrowToAnsi(utf8 ? kRefuseInvalidCharacters : WC_NO_BEST_FIT_CHARS, text, utf8 ? nullptr : &usedDefault);
+  std::string ansi = GetACP() == CP_UTF8 ? Narrow(CP_UTF8, kRefuseInvalidCharacters, text)
+                                         : Narrow(CP_ACP, WC_NO_BEST_FIT_CHARS, text, &usedDefault);
   if (usedDefault || (ansi.empty() && !text.empty())) return std::nullopt;
   return ansi;
 }

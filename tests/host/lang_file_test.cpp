@@ -30,9 +30,12 @@ TEST(LangFile, MissingLinesGiveEmptyEntries) {
 }
 
 TEST(LangFile, CodesThatCouldLeaveTheProgramFolderNameNoFile) {
-  for (const std::string code : {"ru", "es", "", "pt-BR", "de.old", "\xF0\xF3"})
+  // In code page 932 these letters end in the backslash's byte or the bar's: 表 95 5C, ソ 83 5C,
+  // 能 94 5C, ポ 83 7C.
+  for (const std::wstring code : {L"ru", L"es", L"", L"pt-BR", L"de.old", L"ру", L"表", L"ソ能", L"ポ"})
     EXPECT_TRUE(IsPlainLangCode(code)) << code;
-  for (const std::string code : {"..\\ru", "../ru", "C:ru", "r*", "r?", "\"ru\"", "<", ">", "|", "r\tu", "\x01"})
+  for (const std::wstring code :
+       {L"..\\ru", L"../ru", L"C:ru", L"r*", L"r?", L"\"ru\"", L"<", L">", L"|", L"r\tu", L"\x01", L"表\\ru"})
     EXPECT_FALSE(IsPlainLangCode(code)) << code;
 }
 

@@ -19,6 +19,7 @@ TEST(ProposedOutputName, OverwritesTheLastThreeCharactersOfPathsLongerThanFive) 
       {L"story.gam", L"story.gam"},                            // already a game file: the same name
       {L"C:\\игры\\сказка.txt", L"C:\\игры\\сказка.gam"},
       {L"C:\\игр", L"C:\\gam"},                              // letters, not bytes, are counted
+      {L"C:\\遊戯\\物語表", L"C:\\遊戯\\gam"},                 // double-byte letters in code page 932
       {L"D:\\Café łü\\story.txt", L"D:\\Café łü\\story.gam"},  // letters the code page may lack
       {L"D:\\łü", std::nullopt},
   };
