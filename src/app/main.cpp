@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "app/main_window.h"
+#include "system/library.h"
 #include "ui/application.h"
-#include "ui/library.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Before any window, dialog or late library brings DLLs of its own.

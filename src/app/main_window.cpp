@@ -4,8 +4,8 @@
 #include "app/settings.h"
 #include "portable/exception.h"
 #include "portable/file_path.h"
-#include "ui/ansi.h"
-#include "ui/files.h"
+#include "system/ansi.h"
+#include "system/files.h"
 #include "ui/guard.h"
 
 TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {

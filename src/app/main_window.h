@@ -5,13 +5,13 @@
 
 #include "app/built_in_texts.h"
 #include "app/lang_table.h"
+#include "system/ini_file.h"
 #include "ui/bit_btn.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/edit.h"
 #include "ui/file_dialog.h"
 #include "ui/form.h"
-#include "ui/ini_file.h"
 #include "ui/label.h"
 #include "ui/speed_button.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/main_window.h"
 #include "convert/command_line.h"
-#include "ui/ansi.h"
-#include "ui/files.h"
-#include "ui/system_error.h"
+#include "system/ansi.h"
+#include "system/files.h"
+#include "system/system_error.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "lang/lang_file.h"
-#include "ui/ansi.h"
-#include "ui/files.h"
-#include "ui/text_file.h"
+#include "system/ansi.h"
+#include "system/files.h"
+#include "system/text_file.h"
 
 namespace {
 

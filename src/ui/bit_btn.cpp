@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "system/system_error.h"
 #include "ui/form.h"
-#include "ui/system_error.h"
 #include "ui/text_extent.h"
 
 namespace {

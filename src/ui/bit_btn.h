@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "system/owned.h"
 #include "ui/button.h"
 #include "ui/common_controls.h"
-#include "ui/owned.h"
 
 // A push button with a picture: a glyph stands left of the caption, 4 pixels from it, and the pair
 // is centred on the button. The glyph is 16 x 16 at the design's text height and grows with the

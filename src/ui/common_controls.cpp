@@ -1,7 +1,7 @@
 #include "ui/common_controls.h"
 
-#include "ui/library.h"
-#include "ui/system_error.h"
+#include "system/library.h"
+#include "system/system_error.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "portable/exception.h"
 #include "portable/hex_number.h"
-#include "ui/ansi.h"
+#include "system/ansi.h"
+#include "system/library.h"
 #include "ui/guard.h"
-#include "ui/library.h"
 
 namespace {
 

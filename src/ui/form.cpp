@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "system/system_error.h"
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/message_box.h"
-#include "ui/system_error.h"
 #include "ui/text_extent.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/owned.h"
+#include "ui/gdi_object.h"
 #include "ui/window.h"
 
 class TApplication;

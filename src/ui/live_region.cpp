@@ -2,7 +2,7 @@
 
 #include <oleacc.h>
 
-#include "ui/library.h"
+#include "system/library.h"
 
 namespace {
 

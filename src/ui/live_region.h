@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include "ui/owned.h"
+#include "system/owned.h"
 
 struct IAccPropServices;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "system/system_error.h"
 #include "ui/dialog.h"
-#include "ui/owned.h"
-#include "ui/system_error.h"
+#include "ui/gdi_object.h"
 #include "ui/text_extent.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/text_extent.h"
 
-#include "ui/owned.h"
+#include "system/owned.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/window.h"
 
-#include "ui/ansi.h"
+#include "system/ansi.h"
+#include "system/system_error.h"
 #include "ui/guard.h"
-#include "ui/system_error.h"
 
 namespace {
 

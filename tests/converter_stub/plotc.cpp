@@ -10,8 +10,8 @@
 #include <string>
 
 #include "portable/file_path.h"
-#include "ui/ansi.h"
-#include "ui/files.h"
+#include "system/ansi.h"
+#include "system/files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "portable/file_path.h"
-#include "ui/files.h"
+#include "system/files.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/ansi.h"
+#include "system/ansi.h"
 
 // Polls the condition until it holds or the deadline passes; true when it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);

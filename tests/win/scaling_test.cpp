@@ -185,7 +185,7 @@ TEST_F(Scaling, ClientAreaAndEveryControlGrowWithTheFont) {
     }
     placed.push_back(bounds);
   }
-  SaveScreenshot(main, "window-" + std::to_string(ExpectedDpi()) + "dpi.bmp");  // for the README
+  SaveScreenshot(main, "window-" + std::to_string(ExpectedDpi()) + "dpi.bmp");  // for docs/accessibility-and-scaling.md
 }
 
 // The texts of both shipped languages, and the texts that never change.

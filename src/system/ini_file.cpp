@@ -1,4 +1,4 @@
-#include "ui/ini_file.h"
+#include "system/ini_file.h"
 
 #include <windows.h>
 
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "portable/exception.h"
-#include "ui/ansi.h"
-#include "ui/owned.h"
-#include "ui/system_error.h"
+#include "system/ansi.h"
+#include "system/owned.h"
+#include "system/system_error.h"
 
 namespace {
 

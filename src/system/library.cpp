@@ -1,6 +1,6 @@
-#include "ui/library.h"
+#include "system/library.h"
 
-#include "ui/system_error.h"
+#include "system/system_error.h"
 
 namespace {
 

@@ -18,6 +18,3 @@ std::wstring ModuleFileName();
 // for a file yet to be made, the short form of its folder followed by its own exactly spelled
 // name. Nothing when none of these exists: a volume may keep no short names.
 std::optional<std::string> AnsiFileName(const std::wstring& path);
-
-// The system's description of a Windows error number, without its trailing line end.
-std::string SysErrorMessage(unsigned long errorNumber);

@@ -1,10 +1,10 @@
-#include "ui/files.h"
+#include "system/files.h"
 
 #include <windows.h>
 
 #include "portable/file_path.h"
-#include "ui/ansi.h"
-#include "ui/system_error.h"
+#include "system/ansi.h"
+#include "system/system_error.h"
 
 namespace {
 
@@ -58,13 +58,4 @@ std::optional<std::string> AnsiFileName(const std::wstring& path) {
   const std::optional<std::string> shortFolder = name ? ExactShortPathName(folder) : std::nullopt;
   if (!shortFolder) return std::nullopt;
   return *shortFolder + *name;
-}
-
-std::string SysErrorMessage(unsigned long errorNumber) {
-  char text[512];
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                errorNumber, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == ' '))
-    --length;
-  return std::string(text, length);
 }

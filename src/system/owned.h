@@ -4,8 +4,8 @@
 
 #include <utility>
 
-// A system object that its holder frees when it goes: a font, a bitmap, an image list, a COM
-// interface. Free is the call that frees the handle; an empty holder frees nothing.
+// A system object that its holder frees when it goes: a file, a font, a bitmap, an image list, a
+// COM interface. Free is the call that frees the handle; an empty holder frees nothing.
 //   TOwned<HFONT, DeleteObject> font(CreateFontIndirectA(&logFont));
 template <class THandle, auto Free>
 class TOwned {
@@ -33,7 +33,3 @@ class TOwned {
  private:
   THandle handle_{};
 };
-
-// A font, bitmap or brush of the program's own.
-template <class THandle>
-using TGdiObject = TOwned<THandle, DeleteObject>;

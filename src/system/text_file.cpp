@@ -1,4 +1,4 @@
-#include "ui/text_file.h"
+#include "system/text_file.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/ansi.h"
+#include "system/ansi.h"
 
 #include <windows.h>
 

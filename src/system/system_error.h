@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The system's description of a Windows error number, without its trailing line end.
+std::string SysErrorMessage(unsigned long errorNumber);
+
 // Raises Exception with what was attempted and the system's reason, e.g. "Cannot create the
 // window TfrmMain: Class does not exist.", from the error number that the failing call left.
 [[noreturn]] void RaiseSystemError(DWORD errorNumber, const std::string& what);
