@@ -78,13 +78,18 @@ bool WriteAll(const TFileHandle& file, const std::string& bytes) {
          written == bytes.size() && FlushFileBuffers(file.Get());
 }
 
+[[noreturn]] void RaiseUnableToWrite(const std::wstring& fileName) {
+  throw Exception("Unable to write to " + AnsiFromWide(fileName));
+}
+
 // Puts the bytes in the file's place in one step. A write that stops part-way (a full volume, a
 // quota, a share that drops, the power) must not cut the user's file: the bytes go to a new file
 // beside it first, which is flushed to the disk and then takes the file's place, keeping its
-// attributes. False when any step fails: the file is then as it was, and the new one is gone.
-bool ReplaceBytes(const std::wstring& fileName, const std::string& bytes) {
+// attributes. When any step fails, the file is as it was, the new one is gone, and "Unable to
+// write to <path>" is raised.
+void ReplaceBytes(const std::wstring& fileName, const std::string& bytes) {
   auto [newFile, file] = CreateNewFileBeside(fileName);
-  if (!file) return false;
+  if (!file) RaiseUnableToWrite(fileName);
   const bool written = WriteAll(file, bytes);
   file.Reset();
   // A new settings file, or a file system that cannot replace a file so, is moved into place.
@@ -92,8 +97,10 @@ bool ReplaceBytes(const std::wstring& fileName, const std::string& bytes) {
       written && (ReplaceFileW(fileName.c_str(), newFile.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                                nullptr) ||
                   MoveFileExW(newFile.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
-  if (!replaced) DeleteFileW(newFile.c_str());
-  return replaced;
+  if (!replaced) {
+    DeleteFileW(newFile.c_str());
+    RaiseUnableToWrite(fileName);
+  }
 }
 
 }  // namespace
@@ -120,12 +127,11 @@ std::optional<std::string> TIniFile::ReadString(const std::string& section, cons
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  const Exception unableToWrite("Unable to write to " + AnsiFromWide(fileName_));
   // A read-only file is never replaced, even for a user whom the system lets write it (root under
   // Wine); nor is a folder in the file's place (Wine's ReplaceFileW would move it aside).
   const DWORD attributes = GetFileAttributesW(fileName_.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-    throw unableToWrite;
+    RaiseUnableToWrite(fileName_);
   // What cannot be read is never written over: the user's lines would be lost. The file is opened
   // for writing too, which another program refuses when it holds the file without letting others
   // write it.
@@ -133,9 +139,9 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   try {
     text.emplace(ReadBytes(fileName_, GENERIC_READ | GENERIC_WRITE));
   } catch (const Exception&) {
-    throw unableToWrite;
+    RaiseUnableToWrite(fileName_);
   }
   text->SetValue(section, key, text->Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
-  if (!ReplaceBytes(fileName_, text->Bytes())) throw unableToWrite;
+  ReplaceBytes(fileName_, text->Bytes());
   text_ = std::move(*text);
 }
