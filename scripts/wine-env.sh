@@ -40,16 +40,26 @@ why_no_32bit() {
   echo "wine32 is not installed; scripts/install-deps installs it"
 }
 
+# The line of a run's messages in which Wine says that it could not start the program: it could
+# not open or load it, or it is no program; or env's, when Wine's loader itself could not run.
+# Fails when there is none.
+wine_start_failure() {
+  grep -m1 -E '^wine: (failed to |could not (load|find) |__wine_main |.* is a dll, not an executable)|^Application could not be started|^env: ' "$1"
+}
+
 display_works() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
 
-# Starts a virtual display of our own (never a fixed number, which another program may hold).
+# Starts a virtual display of our own (never a fixed number, which another program may hold):
+# start_display [LOG], where LOG takes Xvfb's messages. Fails when the display does not answer.
 start_display() {
-  local fifo
+  local fifo number
   fifo=$(mktemp -u) && mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"${1:-/dev/null}" &
   PLOTWRIGHT_XVFB_PID=$!
-  export DISPLAY=":$(head -n1 "$fifo")"
+  number=$(head -n1 "$fifo")
   rm -f "$fifo"
+  export DISPLAY=":$number"
+  [ -n "$number" ] && display_works
 }
 
 stop_display() {

@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,56 @@ namespace {
 // The test program's folder, which the build's folder gives: the code page spells it.
 std::wstring WideTestFolder() { return ExtractFilePath(ModuleFileName()); }
 
+void Require(bool condition, const std::string& what) {
+  if (!condition) throw std::runtime_error(what);
+}
+
+// How long a change to a file of a program folder waits for the runs that still hold the file.
+// The program never waits for the converter it starts, which may still be ending after it wrote
+// its log, so a run may hold plotc.exe after the press that started it; and an ended program may
+// still hold its exe for a moment. Deleting a running exe fails, under Wine as on Windows, and so
+// does writing over it.
+const DWORD kLetGoMs = 30000;
+
+// Makes the change (which fails with the system's error) once no run holds the file any more;
+// fails when runs still hold it at the deadline.
+void ChangeFile(const std::wstring& path, const char* change, const std::function<bool()>& changed) {
+  DWORD error = ERROR_SUCCESS;
+  const bool done = WaitUntil(
+      [&] {
+        if (changed()) return true;
+        error = GetLastError();
+        return false;
+      },
+      kLetGoMs);
+  Require(done, std::string("cannot ") + change + " " + AnsiFromWide(path) + ": system error " + std::to_string(error));
+}
+
+bool Gone(BOOL removed) {
+  const DWORD error = GetLastError();
+  return removed || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// Whether a run of the exe holds it: writing to a running exe is refused as a sharing violation.
+bool Held(const std::wstring& exe) {
+  const HANDLE file = CreateFileW(exe.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+  CloseHandle(file);
+  return false;
+}
+
+void DeleteOnceLetGo(const std::wstring& path) {
+  ChangeFile(path, "delete", [&] {
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return Gone(DeleteFileW(path.c_str()));
+  });
+}
+
+void CopyOnceLetGo(const std::wstring& from, const std::wstring& to) {
+  ChangeFile(to, "copy into", [&] { return CopyFileW(from.c_str(), to.c_str(), FALSE) != FALSE; });
+}
+
 void DeleteTree(const std::wstring& folder) {
   WIN32_FIND_DATAW found;
   const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
@@ -24,17 +75,12 @@ void DeleteTree(const std::wstring& folder) {
     const std::wstring path = folder + name;
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       DeleteTree(path + L"\\");
-      RemoveDirectoryW(path.c_str());
+      ChangeFile(path, "remove", [&] { return Gone(RemoveDirectoryW(path.c_str())); });
     } else {
-      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      DeleteFileW(path.c_str());
+      DeleteOnceLetGo(path);
     }
   } while (FindNextFileW(search, &found));
   FindClose(search);
-}
-
-void Require(bool condition, const std::string& what) {
-  if (!condition) throw std::runtime_error(what);
 }
 
 // The id of a message box's text, in the system's box and in the program's own.
@@ -112,19 +158,13 @@ TProgramFolder::TProgramFolder(const std::wstring& name)
   for (std::wstring::size_type slash = path_.find(L'\\', 3); slash != std::wstring::npos;
        slash = path_.find(L'\\', slash + 1))
     CreateDirectoryW(path_.substr(0, slash).c_str(), nullptr);
-  Require(CopyFileW(WideFromAnsi(ProgramUnderTest()).c_str(), WidePathOf(L"plotwright.exe").c_str(), FALSE),
-          "cannot copy " + ProgramUnderTest() + " into " + Path());
+  CopyOnceLetGo(WideFromAnsi(ProgramUnderTest()), WidePathOf(L"plotwright.exe"));
 }
 
-void TProgramFolder::AddConverter() const {
-  Require(CopyFileW((WideTestFolder() + L"plotc.exe").c_str(), WidePathOf(L"plotc.exe").c_str(), FALSE),
-          "cannot copy plotc.exe into " + Path());
-}
+void TProgramFolder::AddConverter() const { CopyOnceLetGo(WideTestFolder() + L"plotc.exe", WidePathOf(L"plotc.exe")); }
 
 void TProgramFolder::AddShippedLanguages() const {
-  for (const wchar_t* name : {L"ru.lng", L"es.lng"})
-    Require(CopyFileW((WideTestFolder() + name).c_str(), WidePathOf(name).c_str(), FALSE),
-            "cannot copy " + AnsiFromWide(name) + " into " + Path());
+  for (const wchar_t* name : {L"ru.lng", L"es.lng"}) CopyOnceLetGo(WideTestFolder() + name, WidePathOf(name));
 }
 
 void TProgramFolder::AddLanguage(const std::string& code, const std::vector<std::string>& lines) const {
@@ -134,7 +174,16 @@ void TProgramFolder::AddLanguage(const std::string& code, const std::vector<std:
 }
 
 void TProgramFolder::WriteFile(const std::string& name, const std::string& bytes) const {
-  std::ofstream(std::filesystem::path(WidePathOf(WideFromAnsi(name))), std::ios::binary) << bytes;
+  const std::wstring path = WidePathOf(WideFromAnsi(name));
+  HANDLE file = INVALID_HANDLE_VALUE;
+  ChangeFile(path, "write", [&] {
+    file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file != INVALID_HANDLE_VALUE;
+  });
+  DWORD written = 0;
+  const BOOL wrote = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+  Require(wrote && written == bytes.size(), "cannot write " + Path() + name);
 }
 
 std::string TProgramFolder::ReadFile(const std::string& name) const {
@@ -144,11 +193,16 @@ std::string TProgramFolder::ReadFile(const std::string& name) const {
   return bytes.str();
 }
 
-void TProgramFolder::Remove(const std::string& name) const { DeleteFileW(WidePathOf(WideFromAnsi(name)).c_str()); }
+void TProgramFolder::Remove(const std::string& name) const { DeleteOnceLetGo(WidePathOf(WideFromAnsi(name))); }
 
 std::vector<std::wstring> TProgramFolder::ConverterWideArguments(DWORD timeoutMs) const {
   const std::wstring log = WidePathOf(L"plotc.log");
-  if (!WaitUntil([&] { return GetFileAttributesW(log.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) return {};
+  if (!WaitUntil([&] { return GetFileAttributesW(log.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) {
+    // A converter that was started and wrote no log is still starting or has ended without it.
+    std::fprintf(stderr, "No converter log within %lu ms; %s\n", timeoutMs,
+                 Held(WidePathOf(L"plotc.exe")) ? "a run of the converter is still going" : "no run of it is going");
+    return {};
+  }
   std::istringstream lines(ReadFile("plotc.log"));
   Remove("plotc.log");
   std::vector<std::wstring> arguments;
@@ -192,10 +246,21 @@ TRunningApp::TRunningApp(const TProgramFolder& folder, std::optional<WORD> showC
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = *showCommand;
   }
-  std::wstring commandLine = L"\"" + folder.WidePathOf(L"plotwright.exe") + L"\"";
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.WidePath().c_str(),
-                      &startup, &process_))
-    throw std::runtime_error("cannot start plotwright.exe: system error " + std::to_string(GetLastError()));
+  const std::wstring exe = L"\"" + folder.WidePathOf(L"plotwright.exe") + L"\"";
+  // Wine gives its internal error when the new process ended before Wine had set it up, before
+  // anything of the exe ran (a start that fails later, in the exe's libraries or code, is reported
+  // as a start): seen once at a prefix's first start. That start is made again.
+  DWORD error = ERROR_SUCCESS;
+  const bool started = WaitUntil([&] {
+    std::wstring commandLine = exe;
+    error = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           folder.WidePath().c_str(), &startup, &process_)
+                ? ERROR_SUCCESS
+                : GetLastError();
+    if (error == ERROR_INTERNAL_ERROR) std::fprintf(stderr, "Wine could not set up plotwright.exe: starting it again\n");
+    return error != ERROR_INTERNAL_ERROR;
+  });
+  Require(started && error == ERROR_SUCCESS, "cannot start plotwright.exe: system error " + std::to_string(error));
   WaitForInputIdle(process_.hProcess, 10000);
 }
 
