@@ -57,9 +57,9 @@ std::string ReadBytes(const std::wstring& fileName, DWORD access) {
 // The name of the file that the new text is first written to, beside the settings file:
 // config.ini.new, else config.ini.new1, config.ini.new2...
 std::wstring NewFileName(const std::wstring& fileName, unsigned attempt) {
-  std::wstring name = fileName + L".new";
-  for (; attempt > 0; attempt /= 10) name.insert(fileName.size() + 4, 1, static_cast<wchar_t>(L'0' + attempt % 10));
-  return name;
+  std::wstring number;
+  for (; attempt > 0; attempt /= 10) number.insert(number.begin(), static_cast<wchar_t>(L'0' + attempt % 10));
+  return fileName + L".new" + number;
 }
 
 // A file of its own beside the settings file, under a name that no other file has, so that
@@ -135,13 +135,13 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   // What cannot be read is never written over: the user's lines would be lost. The file is opened
   // for writing too, which another program refuses when it holds the file without letting others
   // write it.
-  std::optional<TIniText> text;
+  TIniText text;
   try {
-    text.emplace(ReadBytes(fileName_, GENERIC_READ | GENERIC_WRITE));
+    text = TIniText(ReadBytes(fileName_, GENERIC_READ | GENERIC_WRITE));
   } catch (const Exception&) {
     RaiseUnableToWrite(fileName_);
   }
-  text->SetValue(section, key, text->Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
-  ReplaceBytes(fileName_, text->Bytes());
-  text_ = std::move(*text);
+  text.SetValue(section, key, text.Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
+  ReplaceBytes(fileName_, text.Bytes());
+  text_ = std::move(text);
 }

@@ -218,6 +218,20 @@ std::vector<std::string> TProgramFolder::ConverterArguments(DWORD timeoutMs) con
   return arguments;
 }
 
+std::string UnableToWriteSettings(const TProgramFolder& folder) {
+  return "Unable to write to " + folder.PathOf("config.ini") + ".";
+}
+
+THeldFile::THeldFile(const std::string& path, DWORD access, DWORD sharing)
+    : handle_(CreateFileW(WideFromAnsi(path).c_str(), access, sharing, nullptr, OPEN_EXISTING, 0, nullptr)) {
+  Require(handle_ != INVALID_HANDLE_VALUE, "cannot open " + path + ": system error " + std::to_string(GetLastError()));
+}
+
+void THeldFile::Release() {
+  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  handle_ = INVALID_HANDLE_VALUE;
+}
+
 namespace {
 
 // The system's identity of an existing file or folder: its volume and its index there.

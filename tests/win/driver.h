@@ -62,6 +62,23 @@ class TProgramFolder {
   std::wstring path_;
 };
 
+// The error box's text when the program cannot write config.ini in the folder.
+std::string UnableToWriteSettings(const TProgramFolder& folder);
+
+// The file opened by another program (a sync tool, a backup, an editor saving it), with the access
+// and the sharing given, until Release or the object goes; fails when it cannot be opened.
+class THeldFile {
+ public:
+  THeldFile(const std::string& path, DWORD access, DWORD sharing);
+  ~THeldFile() { Release(); }
+  THeldFile(const THeldFile&) = delete;
+  THeldFile& operator=(const THeldFile&) = delete;
+  void Release();
+
+ private:
+  HANDLE handle_;
+};
+
 // Whether the two paths name the same file: the system's own identity of each, not their spellings.
 bool SameFile(const std::wstring& a, const std::wstring& b);
 

@@ -150,12 +150,10 @@ TEST_F(Language, MissingFileOnAButtonChangesNothing) {
 TEST_F(Language, FileThatCannotBeReadIsAnErrorAndChangesNothing) {
   TRunningApp app(folder);
   EXPECT_EQ(Captions(app), CaptionsOf(kRussian));
-  const HANDLE held = CreateFileA(folder.PathOf("es.lng").c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  THeldFile held(folder.PathOf("es.lng"), GENERIC_WRITE, FILE_SHARE_READ);
   app.Click(idEs);
   ExpectBox(app, "I/O error 32.", true);
-  CloseHandle(held);
+  held.Release();
   EXPECT_EQ(Captions(app), CaptionsOf(kRussian));
   EXPECT_EQ(app.Text(idErr), "ru no converter");
   EXPECT_EQ(folder.ReadFile("config.ini"), "[plotwright]\r\nlang=ru\r\n");
@@ -166,16 +164,14 @@ TEST_F(Language, FileThatCannotBeReadIsAnErrorAndChangesNothing) {
 }
 
 TEST_F(Language, FileThatCannotBeReadAtStartUpEndsTheStartUp) {
-  const HANDLE held = CreateFileA(folder.PathOf("ru.lng").c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  THeldFile held(folder.PathOf("ru.lng"), GENERIC_WRITE, FILE_SHARE_READ);
   TRunningApp app(folder);
   const HWND box = app.WaitForBox();
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(app.MainWindowShown());
   EXPECT_EQ(TRunningApp::BoxText(box), "I/O error 32.");
   app.CloseBox(box);
-  CloseHandle(held);
+  held.Release();
   EXPECT_EQ(Captions(app), DesignCaptions());
   EXPECT_EQ(app.Text(idErr), "");  // the converter check was skipped
   EXPECT_EQ(folder.ReadFile("config.ini"), "");
@@ -189,14 +185,14 @@ TEST_F(Language, UnwritableSettingsFileIsToldAfterTheLanguageApplies) {
   const HWND box = app.WaitForBox();
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(app.MainWindowShown());
-  EXPECT_EQ(TRunningApp::BoxText(box), "Unable to write to " + folder.PathOf("config.ini") + ".");
+  EXPECT_EQ(TRunningApp::BoxText(box), UnableToWriteSettings(folder));
   EXPECT_TRUE(TRunningApp::BoxHasIcon(box));
   app.CloseBox(box);
   EXPECT_EQ(Captions(app), CaptionsOf(kRussian));
   EXPECT_EQ(app.Text(idErr), "ru no converter");
 
   app.Click(idEs);
-  ExpectBox(app, "Unable to write to " + folder.PathOf("config.ini") + ".", true);
+  ExpectBox(app, UnableToWriteSettings(folder), true);
   EXPECT_EQ(Captions(app), CaptionsOf(kSpanish));
   EXPECT_EQ(app.Text(idErr), "es no converter");
 }

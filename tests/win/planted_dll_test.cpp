@@ -97,7 +97,7 @@ class PlantedLibraries : public testing::Test {
   void CloseUnwritableSettingsBox(TRunningApp& app) const {
     const HWND box = app.WaitForBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TRunningApp::BoxText(box), "Unable to write to " + folder.PathOf("config.ini") + ".");
+    EXPECT_EQ(TRunningApp::BoxText(box), UnableToWriteSettings(folder));
     app.CloseBox(box);
   }
 

@@ -47,10 +47,6 @@ const std::wstring kSavedPasswordUnread =
     L"Файл config.ini не удалось прочитать при запуске, поэтому пароль по умолчанию неизвестен. "
     L"Введите пароль в поле.";
 
-std::string UnableToWrite(const TProgramFolder& folder) {
-  return "Unable to write to " + folder.PathOf("config.ini") + ".";
-}
-
 // The names of the files in the folder, sorted.
 std::vector<std::string> FilesIn(const TProgramFolder& folder) {
   std::vector<std::string> names;
@@ -64,26 +60,6 @@ std::vector<std::string> FilesIn(const TProgramFolder& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-// The file opened by another program (a sync tool, a backup, an editor saving it) for reading,
-// sharing it as asked; closed when the object goes.
-class THeldFile {
- public:
-  THeldFile(const std::string& path, DWORD sharing)
-      : handle_(CreateFileA(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr)) {
-    EXPECT_NE(handle_, INVALID_HANDLE_VALUE) << path;
-  }
-  ~THeldFile() { Release(); }
-  THeldFile(const THeldFile&) = delete;
-  THeldFile& operator=(const THeldFile&) = delete;
-  void Release() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 class SettingsFile : public testing::Test {
  protected:
@@ -130,7 +106,7 @@ class SettingsFile : public testing::Test {
 
   // Presses the language button, which cannot remember the language: the box says so.
   void ExpectUnwritable(TRunningApp& app, int button) {
-    EXPECT_EQ(app.ClickForBox(button), UnableToWrite(folder));
+    EXPECT_EQ(app.ClickForBox(button), UnableToWriteSettings(folder));
   }
 
   TProgramFolder folder;
@@ -201,7 +177,7 @@ TEST_F(SettingsFile, TypedPasswordIsPassedAsTypedOrNotAtAll) {
 TEST_F(SettingsFile, FileThatCannotBeReadAtStartUpIsToldAndNeverGuessed) {
   const std::string settings = "[plotwright]\r\nlang=es\r\npassword=Secret\r\n";
   folder.WriteFile("config.ini", settings);
-  THeldFile held(folder.PathOf("config.ini"), 0);
+  THeldFile held(folder.PathOf("config.ini"), GENERIC_READ, 0);
   TRunningApp app(folder);
   const std::string text = StartUpBox(app, "Unable to read " + folder.PathOf("config.ini") + ": ");
   EXPECT_GT(text.size(), ("Unable to read " + folder.PathOf("config.ini") + ": .").size()) << "no reason given";
@@ -250,10 +226,10 @@ TEST_F(SettingsFile, FileThatCannotBeWrittenStaysAsItWas) {
     folder.WriteFile("config.ini", settings);
     if (c.readOnly) SetFileAttributesA(folder.PathOf("config.ini").c_str(), FILE_ATTRIBUTE_READONLY);
     std::optional<THeldFile> held;
-    if (!c.readOnly) held.emplace(folder.PathOf("config.ini"), c.sharing);
+    if (!c.readOnly) held.emplace(folder.PathOf("config.ini"), GENERIC_READ, c.sharing);
     {
       TRunningApp app(folder);
-      EXPECT_EQ(StartUpBox(app, ""), UnableToWrite(folder));
+      EXPECT_EQ(StartUpBox(app, ""), UnableToWriteSettings(folder));
       EXPECT_EQ(app.Text(idLabel1), "es source");
       ExpectUnwritable(app, idRu);
     }
@@ -270,10 +246,10 @@ TEST_F(SettingsFile, EveryStartUpNoticeIsShown) {
   folder.WriteFile("config.ini", Saved(L"[plotwright]\r\npassword=Κωδικός\r\n", TSaved::Utf8));
   SetFileAttributesA(folder.PathOf("config.ini").c_str(), FILE_ATTRIBUTE_READONLY);
   TRunningApp app(folder);
-  EXPECT_EQ(StartUpBox(app, ""), UnableToWrite(folder));
+  EXPECT_EQ(StartUpBox(app, ""), UnableToWriteSettings(folder));
   const std::string password = StartUpBox(app, "");
   EXPECT_NE(password.find(folder.PathOf("config.ini")), std::string::npos) << password;
-  EXPECT_NE(password, UnableToWrite(folder));
+  EXPECT_NE(password, UnableToWriteSettings(folder));
   EXPECT_EQ(app.Text(idPass), "");
   SetFileAttributesA(folder.PathOf("config.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -309,7 +285,7 @@ TEST(FullVolume, WriteThatStopsPartWayLeavesTheFileAsItWas) {
     TRunningApp app(folder);
     const HWND box = app.WaitForBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TRunningApp::BoxText(box), "Unable to write to " + folder.PathOf("config.ini") + ".");
+    EXPECT_EQ(TRunningApp::BoxText(box), UnableToWriteSettings(folder));
     app.CloseBox(box);
     EXPECT_EQ(app.Text(idLabel1), "ru source");
   }
