@@ -23,6 +23,13 @@ namespace {
 const std::size_t kBufferSize = 4096;  // the reader's own buffer
 const double kMiB = 1024.0 * 1024.0;
 
+// Text in a single-byte code page, as the system decodes it: a character for each byte.
+std::wstring DecodeLatin1(const std::string& bytes) {
+  std::wstring text(bytes.size(), L'\0');
+  std::transform(bytes.begin(), bytes.end(), text.begin(), [](char c) { return static_cast<unsigned char>(c); });
+  return text;
+}
+
 class TFile {
  public:
   explicit TFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY)) {
@@ -50,9 +57,9 @@ class TFile {
 
 std::size_t ReadWithReader(const std::string& path) {
   TFile file(path);
-  TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); }, kBufferSize,
-                     file.Size());
-  return ReadLangTable(reader)[leSourceCaption].size();
+  return ReadLangTable([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); }, file.Size(),
+                       DecodeLatin1, kBufferSize)[leSourceCaption]
+      .size();
 }
 
 // The bytes read through the same buffer and dropped: what reading costs without keeping anything.

@@ -14,14 +14,16 @@ LOCPATH_DIR="$PLOTWRIGHT_ROOT/build/locale"
 
 # Runs a command in the locale of the ANSI code page that PLOTWRIGHT_CODE_PAGE asks for: 1251, the
 # program's users', unless given. Wine takes the code page from the Unix locale, which must exist:
-# ru_RU gives 1251, en_US 1252 and ja_JP 932 (a double-byte one), while Wine's own messages stay
-# English.
+# ru_RU gives 1251, en_US 1252, ja_JP 932 (a double-byte one), and hi_IN, a locale with no ANSI
+# code page of its own, 65001 (UTF-8, as Windows' "Use Unicode UTF-8 for worldwide language
+# support" gives), while Wine's own messages stay English.
 in_wine_locale() {
   local lang
   case "${PLOTWRIGHT_CODE_PAGE:-1251}" in
     1251) lang=ru_RU.UTF-8 ;;
     1252) lang=en_US.UTF-8 ;;
     932) lang=ja_JP.UTF-8 ;;
+    65001) lang=hi_IN.UTF-8 ;;
     *) echo "No locale gives code page $PLOTWRIGHT_CODE_PAGE." >&2; return 2 ;;
   esac
   env -u LC_ALL -u LANGUAGE LOCPATH="$LOCPATH_DIR" LANG="$lang" LC_MESSAGES=en_US.UTF-8 "$@"
@@ -85,6 +87,7 @@ prepare_wine() {
     [ -d "$LOCPATH_DIR/ru_RU.UTF-8" ] || localedef -i ru_RU -f UTF-8 "$LOCPATH_DIR/ru_RU.UTF-8"
     [ -d "$LOCPATH_DIR/en_US.UTF-8" ] || localedef -i en_US -f UTF-8 "$LOCPATH_DIR/en_US.UTF-8"
     [ -d "$LOCPATH_DIR/ja_JP.UTF-8" ] || localedef -i ja_JP -f UTF-8 "$LOCPATH_DIR/ja_JP.UTF-8"
+    [ -d "$LOCPATH_DIR/hi_IN.UTF-8" ] || localedef -i hi_IN -f UTF-8 "$LOCPATH_DIR/hi_IN.UTF-8"
     if [ -f "$ready" ] && [ "$kind" = wow64 ] && [ "$(cat "$ready")" != wow64 ]; then
       "$WINESERVER" -k 2>/dev/null || true
       rm -rf "$WINEPREFIX"

@@ -45,7 +45,7 @@ TTranslations Translations(TBuiltInText text) {
 
 }  // namespace
 
-std::wstring BuiltInText(TBuiltInText text, const std::string& langCode) {
+std::wstring BuiltInText(TBuiltInText text, const std::wstring& langCode) {
   const TTranslations translations = Translations(text);
-  return langCode == "es" ? translations.es : translations.ru;
+  return langCode == L"es" ? translations.es : translations.ru;
 }

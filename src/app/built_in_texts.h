@@ -4,8 +4,7 @@
 
 // Messages that no language file carries, for names and passwords that the system's code page
 // cannot spell. They speak the loaded language, Spanish for "es" and Russian, the window's design
-// language, for any other code; like the design texts they are written in UTF-16 and shown in the
-// code page.
+// language, for any other code.
 enum class TBuiltInText {
   SourceNameUnspellable,     // the source box names a file that the converter cannot be given
   OutputNameUnspellable,     // the same for the output box
@@ -15,4 +14,4 @@ enum class TBuiltInText {
   SavedPasswordAtStartUp,    // the same, told at start-up; %s stands for the file's path
 };
 
-std::wstring BuiltInText(TBuiltInText text, const std::string& langCode);
+std::wstring BuiltInText(TBuiltInText text, const std::wstring& langCode);

@@ -22,19 +22,19 @@ enum TLangEntry : std::size_t {
   leCount
 };
 
-// The eleven interface texts of the current language, as ANSI byte strings; all empty until a
-// language file has been read.
+// The eleven interface texts of the current language, in UTF-16; all empty until a language file
+// has been read.
 class TLangTable {
  public:
-  using TEntries = std::array<std::string, leCount>;
+  using TEntries = std::array<std::wstring, leCount>;
 
   TLangTable() = default;
   explicit TLangTable(TEntries entries) : entries_(std::move(entries)) {}
 
-  const std::string& operator[](TLangEntry entry) const { return entries_[entry]; }
+  const std::wstring& operator[](TLangEntry entry) const { return entries_[entry]; }
 
-  // The lowest entry equal to the text byte for byte; an empty text is never looked up.
-  std::optional<TLangEntry> Find(const std::string& text) const;
+  // The lowest entry equal to the text unit for unit; an empty text is never looked up.
+  std::optional<TLangEntry> Find(const std::wstring& text) const;
 
  private:
   TEntries entries_;

@@ -19,7 +19,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // A main window that cannot be made is shown in the error box, and the program ends.
   return Guarded(
       [&] {
-        Application.SetTitle("Plotwright");
+        Application.SetTitle(L"Plotwright");
         Application.Initialize();
         Application.CreateForm<TfrmMain>();
         Application.Run();

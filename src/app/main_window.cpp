@@ -8,7 +8,7 @@
 #include "system/files.h"
 #include "ui/guard.h"
 
-TfrmMain::TfrmMain() : TForm("TfrmMain", "Plotwright", 420, 160) {
+TfrmMain::TfrmMain() : TForm(L"TfrmMain", L"Plotwright", 420, 160) {
   OnCreate = [this] { FormCreate(); };
   btnFindTxt.OnClick = [this] { btnFindTxtClick(); };
   btnFindGam.OnClick = [this] { btnFindGamClick(); };
@@ -42,13 +42,13 @@ void TfrmMain::CreateControls() {
       {btnRu,      idRu,       {0,   144, 22,   18},    L"ru"},
       {btnEs,      idEs,       {24,  144, 22,   18},    L"es"},
   };
-  for (const TDesign& row : design) row.control.Create(*this, row.id, row.bounds, AnsiFromWide(row.text));
+  for (const TDesign& row : design) row.control.Create(*this, row.id, row.bounds, row.text);
   // The dialogs' default extensions *.txt and *.gam are given as the bare extension that the system
   // adds to a name typed without one.
-  dlgOpen.Filter = AnsiFromWide(L"Текстовые файлы игр (*.txt)|*.txt|Все файлы (*.*)|*.*");
-  dlgOpen.DefaultExt = "txt";
-  dlgSave.Filter = AnsiFromWide(L"Файл VXR-игр (*.gam)|*.gam");
-  dlgSave.DefaultExt = "gam";
+  dlgOpen.Filter = L"Текстовые файлы игр (*.txt)|*.txt|Все файлы (*.*)|*.*";
+  dlgOpen.DefaultExt = L"txt";
+  dlgSave.Filter = L"Файл VXR-игр (*.gam)|*.gam";
+  dlgSave.DefaultExt = L"gam";
 }
 
 void TfrmMain::FormCreate() {
@@ -60,12 +60,11 @@ void TfrmMain::FormCreate() {
   const bool settingsRead = !iniFile->ReadFailure();
   if (settingsRead) {
     defaultPassword = iniFile->ReadString(kSettingsSection, kPasswordKey, kBuiltInPassword);
-    // A code that the code page cannot spell names no language file; the message shows it as "?".
-    curLang = iniFile->ReadString(kSettingsSection, kLanguageKey, kDefaultLanguage).value_or("?");
+    curLang = iniFile->ReadText(kSettingsSection, kLanguageKey, kDefaultLanguage);
   } else {
     curLang = kDefaultLanguage;
   }
-  if (defaultPassword) edtPass.SetText(*defaultPassword);
+  if (defaultPassword) edtPass.SetText(WideFromAnsi(*defaultPassword));
   // An error of the language start-up ends it there and is shown; what is wrong with the settings
   // is told after it all the same, so that one box never hides another.
   RunGuarded([&] {
@@ -80,8 +79,6 @@ void TfrmMain::FormCreate() {
   if (!defaultPassword) {
     std::wstring message = BuiltInText(TBuiltInText::SavedPasswordAtStartUp, curLang);
     message.replace(message.find(L"%s"), 2, iniFile->FileName());
-    throw Exception(AnsiFromWide(message));
+    throw Exception(Utf8FromWide(message));
   }
 }
-
-std::string TfrmMain::BuiltInMessage(TBuiltInText text) const { return AnsiFromWide(BuiltInText(text, curLang)); }

@@ -37,7 +37,7 @@ class TfrmMain : public TForm {
   TLabel Label3;
   TEdit edtPass{TEdit::TEcho::Masked};
   TCheckBox chbUnicode;
-  TBitBtn btnApply{"APPLY"};  // glyph: the check mark of res/pictures.py
+  TBitBtn btnApply{L"APPLY"};  // glyph: the check mark of res/pictures.py
   TSpeedButton btnRu;
   TSpeedButton btnEs;
   TOpenDialog dlgOpen{*this};
@@ -47,7 +47,7 @@ class TfrmMain : public TForm {
   // The executable's folder, ending with a backslash. In UTF-16: the code page may not spell it,
   // and the program's own files must be found all the same.
   std::wstring progDir;
-  std::string curLang;  // the code of the language loaded last
+  std::wstring curLang;  // the code of the language loaded last
   TLangTable langStr;
   // Passed when the password box is empty; nothing when config.ini holds a password that the code
   // page cannot spell, which is never replaced by another, or could not be read.
@@ -61,10 +61,10 @@ class TfrmMain : public TForm {
   void btnEsClick();
 
   // Loads the language file of the code and remembers the code in the settings file.
-  void LoadLang(const std::string& code);
+  void LoadLang(const std::wstring& code);
   // Reads the language file and puts its texts on the window; false, with the user told, when the
   // file does not exist.
-  bool ApplyLangFile(const std::string& code);
+  bool ApplyLangFile(const std::wstring& code);
   void SaveLang();
 
   // What a press passes for a box: the name by which the converter reaches the file it names, or
@@ -72,11 +72,11 @@ class TfrmMain : public TForm {
   std::optional<std::string> ConverterFileName(TEdit& box, TBuiltInText unspellable);
   std::optional<std::string> ConverterPassword();
   // Tells the user why the press starts nothing, and leads to the box to mend.
-  void Refuse(TEdit& box, const std::string& message);
+  void Refuse(TEdit& box, const std::wstring& message);
 
   std::wstring ConverterPath() const { return progDir + L"plotc.exe"; }
   std::wstring SettingsFileName() const { return progDir + L"config.ini"; }
-  void SetStatus(const std::string& text) { lbErr.SetText(text); }
-  // A built-in message in the current language, in the code page.
-  std::string BuiltInMessage(TBuiltInText text) const;
+  void SetStatus(const std::wstring& text) { lbErr.SetText(text); }
+  // A built-in message in the current language.
+  std::wstring BuiltInMessage(TBuiltInText text) const { return BuiltInText(text, curLang); }
 };

@@ -24,7 +24,7 @@ void StartConverter(const std::wstring& converter, const TConversionRequest& req
   startup.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION process;
   Checked(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
-          "Cannot start \"", AnsiFromWide(converter), "\"");
+          "Cannot start \"", Utf8FromWide(converter), "\"");
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
 }
@@ -35,17 +35,17 @@ void TfrmMain::btnApplyClick() {
   const std::wstring converter = ConverterPath();
   if (!FileExists(converter)) {
     SetStatus(langStr[leConverterMissing]);
-    ShowMessage(langStr[leConverterMissing] + "\n\r" + langStr[leConverterMissingHint]);
+    ShowMessage(langStr[leConverterMissing] + L"\n\r" + langStr[leConverterMissingHint]);
     return;
   }
-  SetStatus("");
-  if (!FileExists(edtTxt.WideText())) {
+  SetStatus(L"");
+  if (!FileExists(edtTxt.Text())) {
     Refuse(edtTxt, langStr[leSourceMissing]);
     return;
   }
   const std::optional<std::string> source = ConverterFileName(edtTxt, TBuiltInText::SourceNameUnspellable);
   if (!source) return;
-  if (edtGam.WideText().empty()) {
+  if (edtGam.Text().empty()) {
     Refuse(edtGam, langStr[leOutputMissing]);
     return;
   }
@@ -59,14 +59,14 @@ void TfrmMain::btnApplyClick() {
 }
 
 std::optional<std::string> TfrmMain::ConverterFileName(TEdit& box, TBuiltInText unspellable) {
-  std::optional<std::string> name = AnsiFileName(box.WideText());
+  std::optional<std::string> name = AnsiFileName(box.Text());
   if (!name) Refuse(box, BuiltInMessage(unspellable));
   return name;
 }
 
 // The password box's text, or the default password when it is empty; the box itself is left as it is.
 std::optional<std::string> TfrmMain::ConverterPassword() {
-  const std::wstring typed = edtPass.WideText();
+  const std::wstring typed = edtPass.Text();
   if (typed.empty()) {
     if (!defaultPassword)
       Refuse(edtPass, BuiltInMessage(iniFile && !iniFile->ReadFailure() ? TBuiltInText::SavedPasswordUnspellable
@@ -79,7 +79,7 @@ std::optional<std::string> TfrmMain::ConverterPassword() {
   return password;
 }
 
-void TfrmMain::Refuse(TEdit& box, const std::string& message) {
+void TfrmMain::Refuse(TEdit& box, const std::wstring& message) {
   ShowMessage(message);
   box.SetFocus();
 }

@@ -5,11 +5,11 @@
 // for it is settled at the press.
 void TfrmMain::btnFindTxtClick() {
   if (!dlgOpen.Execute()) return;
-  edtTxt.SetWideText(dlgOpen.FileName());
+  edtTxt.SetText(dlgOpen.FileName());
   // The output name is proposed from the box's text as it now stands; a typed one is replaced.
-  if (const auto output = ProposedOutputName(edtTxt.WideText())) edtGam.SetWideText(*output);
+  if (const auto output = ProposedOutputName(edtTxt.Text())) edtGam.SetText(*output);
 }
 
 void TfrmMain::btnFindGamClick() {
-  if (dlgSave.Execute()) edtGam.SetWideText(dlgSave.FileName());
+  if (dlgSave.Execute()) edtGam.SetText(dlgSave.FileName());
 }

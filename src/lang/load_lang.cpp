@@ -11,28 +11,26 @@ namespace {
 // language whole.
 TLangTable ReadLangFile(const std::wstring& fileName) {
   TTextFile file(fileName);
-  TTextReader reader([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); },
-                     TTextReader::kDefaultBufferSize, file.Size());
-  TLangTable table = ReadLangTable(reader);
+  TLangTable table =
+      ReadLangTable([&file](char* buffer, std::size_t size) { return file.Read(buffer, size); }, file.Size(), WideFromAnsi);
   file.Close();
   return table;
 }
 
 }  // namespace
 
-void TfrmMain::LoadLang(const std::string& code) {
+void TfrmMain::LoadLang(const std::wstring& code) {
   if (ApplyLangFile(code)) SaveLang();
 }
 
-void TfrmMain::btnRuClick() { LoadLang("ru"); }
+void TfrmMain::btnRuClick() { LoadLang(L"ru"); }
 
-void TfrmMain::btnEsClick() { LoadLang("es"); }
+void TfrmMain::btnEsClick() { LoadLang(L"es"); }
 
-bool TfrmMain::ApplyLangFile(const std::string& code) {
+bool TfrmMain::ApplyLangFile(const std::wstring& code) {
   const std::optional<TLangEntry> statusEntry = langStr.Find(lbErr.Text());
-  const std::wstring wideCode = WideFromAnsi(code);
-  const std::wstring fileName = progDir + wideCode + L".lng";
-  if (!IsPlainLangCode(wideCode) || !FileExists(fileName)) {
+  const std::wstring fileName = progDir + code + L".lng";
+  if (!IsPlainLangCode(code) || !FileExists(fileName)) {
     ShowMessage(LangFileNotFoundMessage(code));
     return false;
   }

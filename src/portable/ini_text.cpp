@@ -4,13 +4,10 @@
 #include <utility>
 
 #include "portable/exception.h"
+#include "portable/text_encoding.h"
 #include "portable/utf.h"
 
 namespace {
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -25,35 +22,6 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 bool SameName(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-bool IsAscii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool IsUtf16(TTextEncoding encoding) {
-  return encoding == TTextEncoding::Utf16LeWithMark || encoding == TTextEncoding::Utf16BeWithMark;
-}
-
-std::u16string UnitsOf(std::string_view bytes, bool bigEndian) {
-  std::u16string units;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const unsigned char first = static_cast<unsigned char>(bytes[i]);
-    const unsigned char second = static_cast<unsigned char>(bytes[i + 1]);
-    units += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
-  }
-  return units;
-}
-
-std::string BytesOf(std::u16string_view units, bool bigEndian) {
-  std::string bytes;
-  for (const char16_t unit : units) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
-  }
-  return bytes;
 }
 
 }  // namespace
@@ -73,22 +41,13 @@ struct TIniText::TPlace {
   std::optional<std::string_view> value;  // trimmed, quotes kept; nothing for a key line without "="
 };
 
-TIniText::TIniText(std::string bytes) {
-  const std::string_view all = bytes;
-  if (all.starts_with(kUtf8Mark)) {
-    encoding_ = TTextEncoding::Utf8WithMark;
-    mark_ = kUtf8Mark;
-    text_ = all.substr(kUtf8Mark.size());
-  } else if (all.starts_with(kUtf16LeMark) || all.starts_with(kUtf16BeMark)) {
-    const bool bigEndian = all.starts_with(kUtf16BeMark);
-    encoding_ = bigEndian ? TTextEncoding::Utf16BeWithMark : TTextEncoding::Utf16LeWithMark;
-    mark_ = all.substr(0, 2);
-    const std::string_view units = all.substr(2);
-    text_ = Wtf8FromUtf16(UnitsOf(units, bigEndian));
-    if (units.size() % 2 != 0) oddByte_.assign(1, units.back());
+TIniText::TIniText(std::string bytes) : encoding_(EncodingOf(bytes)), mark_(MarkOf(encoding_)) {
+  const std::string_view text = std::string_view(bytes).substr(mark_.size());
+  if (IsUtf16(encoding_)) {
+    text_ = Wtf8FromUtf16(UnitsOf(text, encoding_ == TTextEncoding::Utf16BeWithMark));
+    if (text.size() % 2 != 0) oddByte_.assign(1, text.back());
   } else {
-    encoding_ = !IsAscii(all) && IsUtf8(all) ? TTextEncoding::Utf8 : TTextEncoding::Ansi;
-    text_ = std::move(bytes);
+    text_ = text;
   }
 }
 

@@ -4,14 +4,11 @@
 #include <string>
 #include <string_view>
 
-// How a settings file's bytes stand for its characters: as users save it in Notepad.
-enum class TTextEncoding { Ansi, Utf8, Utf8WithMark, Utf16LeWithMark, Utf16BeWithMark };
+#include "portable/text_encoding.h"
 
 // A settings file's text as its bytes stand, kept so that writing one value changes nothing else.
 //
-// The encoding is told as editors tell it: a byte-order mark (EF BB BF, FF FE, FE FF) names it;
-// without one, bytes that are UTF-8 and not plain ASCII are UTF-8, anything else is in the system's
-// ANSI code page.
+// The encoding is told as editors tell it (EncodingOf).
 //
 // Values are read as the system's profile functions read them: a line ends at CR LF, LF or CR;
 // spaces and tabs around a line, a section's name, a key and a value do not count; "[name]" starts

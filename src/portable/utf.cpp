@@ -6,33 +6,39 @@ bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 bool IsLeadSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsTrailSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// The character whose UTF-8 form starts at position (which moves past it), or nothing when no
-// form in the strict rules starts there; surrogates are taken only when asked for.
+// The character whose UTF-8 form starts at position, which moves past it; surrogates are taken
+// only when asked for. When no form in the strict rules starts there, nothing, and position moves
+// past the longest stretch that could have begun one (at least its first byte).
 std::optional<char32_t> DecodeAt(std::string_view bytes, std::size_t& position, bool surrogates) {
-  const unsigned char first = static_cast<unsigned char>(bytes[position]);
+  const unsigned char first = static_cast<unsigned char>(bytes[position++]);
   int following;
   char32_t c;
   char32_t least;  // the smallest character of the form's length: anything less is overlong
   if (first < 0x80) {
-    ++position;
     return first;
-  } else if (first >= 0xC0 && first < 0xE0) {
+  } else if (first >= 0xC2 && first < 0xE0) {
     following = 1, c = first & 0x1F, least = 0x80;
   } else if (first >= 0xE0 && first < 0xF0) {
     following = 2, c = first & 0x0F, least = 0x800;
-  } else if (first >= 0xF0 && first < 0xF8) {
+  } else if (first >= 0xF0 && first < 0xF5) {
     following = 3, c = first & 0x07, least = 0x10000;
   } else {
     return std::nullopt;
   }
-  if (bytes.size() - position <= static_cast<std::size_t>(following)) return std::nullopt;
-  for (int i = 1; i <= following; ++i) {
-    const unsigned char next = static_cast<unsigned char>(bytes[position + i]);
+  for (int i = 1; i <= following; ++i, ++position) {
+    if (position == bytes.size()) return std::nullopt;
+    const unsigned char next = static_cast<unsigned char>(bytes[position]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     c = c << 6 | (next & 0x3F);
+    // Checked once the second byte has come: an overlong form, a surrogate or a character past
+    // U+10FFFF shows there, and the byte that shows it begins the next stretch.
+    if (i == 1) {
+      const char32_t smallest = c << 6 * (following - 1);
+      const char32_t largest = smallest | ((1u << 6 * (following - 1)) - 1);
+      if (largest < least || smallest > 0x10FFFF || (!surrogates && smallest >= 0xD800 && largest <= 0xDFFF))
+        return std::nullopt;
+    }
   }
-  if (c < least || c > 0x10FFFF || (IsSurrogate(c) && !surrogates)) return std::nullopt;
-  position += following + 1;
   return c;
 }
 
@@ -45,6 +51,15 @@ void AppendUtf8(std::string& bytes, char32_t c) {
   static const unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
   bytes += static_cast<char>(kLeads[following] | c >> (6 * following));
   for (int i = following - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+}
+
+void AppendUtf16(std::u16string& units, char32_t c) {
+  if (c < 0x10000) {
+    units += static_cast<char16_t>(c);
+    return;
+  }
+  units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+  units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
 }
 
 }  // namespace
@@ -73,12 +88,27 @@ std::optional<std::u16string> Utf16FromWtf8(std::string_view bytes) {
     if (!c) return std::nullopt;
     // Units of a character above U+FFFF end in a trail surrogate, so a lead one last means a lone one.
     if (IsTrailSurrogate(*c) && !units.empty() && IsLeadSurrogate(units.back())) return std::nullopt;
-    if (*c < 0x10000) {
-      units += static_cast<char16_t>(*c);
-    } else {
-      units += static_cast<char16_t>(0xD800 + ((*c - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((*c - 0x10000) & 0x3FF));
-    }
+    AppendUtf16(units, *c);
+  }
+  return units;
+}
+
+std::u16string Utf16FromUtf8(std::string_view bytes) {
+  std::u16string units;
+  units.reserve(bytes.size());
+  for (std::size_t position = 0; position < bytes.size();) {
+    const std::optional<char32_t> c = DecodeAt(bytes, position, false);
+    AppendUtf16(units, c.value_or(kReplacementCharacter));
+  }
+  return units;
+}
+
+std::u16string WithoutLoneSurrogates(std::u16string units) {
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (IsLeadSurrogate(units[i]) && i + 1 < units.size() && IsTrailSurrogate(units[i + 1]))
+      ++i;
+    else if (IsSurrogate(units[i]))
+      units[i] = kReplacementCharacter;
   }
   return units;
 }

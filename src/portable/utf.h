@@ -16,3 +16,14 @@ std::string Wtf8FromUtf16(std::u16string_view units);
 // extension is the lone surrogate: a pair written as two three-byte forms is not WTF-8 either,
 // since it has a form of its own).
 std::optional<std::u16string> Utf16FromWtf8(std::string_view bytes);
+
+// The character that stands for what an encoding does not allow.
+constexpr char16_t kReplacementCharacter = u'\uFFFD';
+
+// The UTF-16 units of UTF-8 text, read as editors read it: each stretch of bytes that starts no
+// character by the strict rules (the longest that could still have begun one, or a single byte)
+// becomes one replacement character, and the text goes on after it.
+std::u16string Utf16FromUtf8(std::string_view bytes);
+
+// The units with each surrogate that stands alone, half of no pair, made a replacement character.
+std::u16string WithoutLoneSurrogates(std::u16string units);

@@ -23,8 +23,6 @@ std::string Narrow(UINT codePage, DWORD flags, const std::wstring& text, BOOL* u
 
 }  // namespace
 
-std::string AnsiFromWide(const std::wstring& text) { return Narrow(CP_ACP, 0, text); }
-
 // Nothing is ever replaced by a near letter. A system whose ANSI code page is UTF-8 spells every
 // character but a lone half of a surrogate pair, and takes neither WC_NO_BEST_FIT_CHARS nor the
 // question whether a default was used. The lone half is refused there by WC_ERR_INVALID_CHARS,
@@ -54,3 +52,8 @@ std::optional<std::wstring> WideFromUtf8(const std::string& text) {
 }
 
 std::string Utf8FromWide(const std::wstring& text) { return Wtf8FromUtf16(std::u16string(text.begin(), text.end())); }
+
+std::wstring WideFromUtf8Text(const std::string& text) {
+  const std::u16string units = Utf16FromUtf8(text);
+  return std::wstring(units.begin(), units.end());
+}

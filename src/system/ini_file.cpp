@@ -35,7 +35,7 @@ bool IsFolder(const std::wstring& path) {
 // in its place, as the profile functions take it. Raises Exception, "Unable to read <path>:
 // <reason>", when it is there but cannot be opened so or read, or is larger than any settings file.
 std::string ReadBytes(const std::wstring& fileName, DWORD access) {
-  const std::string what = "Unable to read " + AnsiFromWide(fileName);
+  const std::string what = "Unable to read " + Utf8FromWide(fileName);
   const TFileHandle file = OpenFile(fileName, access, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
   if (!file) {
     const DWORD error = GetLastError();
@@ -79,7 +79,7 @@ bool WriteAll(const TFileHandle& file, const std::string& bytes) {
 }
 
 [[noreturn]] void RaiseUnableToWrite(const std::wstring& fileName) {
-  throw Exception("Unable to write to " + AnsiFromWide(fileName));
+  throw Exception("Unable to write to " + Utf8FromWide(fileName));
 }
 
 // Puts the bytes in the file's place in one step. A write that stops part-way (a full volume, a
@@ -126,7 +126,16 @@ std::optional<std::string> TIniFile::ReadString(const std::string& section, cons
   return value;
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+std::wstring TIniFile::ReadText(const std::string& section, const std::string& key,
+                                const std::wstring& defaultValue) const {
+  const std::optional<std::string> value = text_.Value(section, key);
+  if (!value) return defaultValue;
+  std::wstring text = text_.Encoding() == TTextEncoding::Ansi ? WideFromAnsi(*value) : WideFromUtf8Text(*value);
+  text.resize(std::min(text.size(), kMaxValueLength));
+  return text;
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::wstring& value) {
   // A read-only file is never replaced, even for a user whom the system lets write it (root under
   // Wine); nor is a folder in the file's place (Wine's ReplaceFileW would move it aside).
   const DWORD attributes = GetFileAttributesW(fileName_.c_str());
@@ -141,7 +150,10 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   } catch (const Exception&) {
     RaiseUnableToWrite(fileName_);
   }
-  text.SetValue(section, key, text.Encoding() == TTextEncoding::Ansi ? value : Utf8FromWide(WideFromAnsi(value)));
+  // A code-page file takes the value's exact spelling only: a near one would be another value.
+  const std::optional<std::string> written = text.Encoding() == TTextEncoding::Ansi ? ExactAnsi(value) : Utf8FromWide(value);
+  if (!written) RaiseUnableToWrite(fileName_);
+  text.SetValue(section, key, *written);
   ReplaceBytes(fileName_, text.Bytes());
   text_ = std::move(text);
 }

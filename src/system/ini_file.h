@@ -32,10 +32,15 @@ class TIniFile {
   std::optional<std::string> ReadString(const std::string& section, const std::string& key,
                                         const std::string& defaultValue) const;
 
+  // The value's characters: a code-page file's bytes as the system reads them, the others' as they
+  // stand. defaultValue when the file, the section or the key is missing; at most 2047 characters.
+  std::wstring ReadText(const std::string& section, const std::string& key, const std::wstring& defaultValue) const;
+
   // Writes the value into the file at once, keeping its encoding, its mark and every other line,
   // as the file holds them now (an editor may have saved it since). Raises Exception, "Unable to
-  // write to <path>", when the file cannot be read or written; the file is then as it was.
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // write to <path>", when the file cannot be read or written, or is saved in the code page and the
+  // code page cannot spell the value; the file is then as it was.
+  void WriteString(const std::string& section, const std::string& key, const std::wstring& value);
 
  private:
   std::wstring fileName_;

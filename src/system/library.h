@@ -17,11 +17,11 @@
 void ConfineLibrarySearch();
 
 // The full path of a library of the system folder.
-std::string SystemLibraryPath(const char* name);
+std::wstring SystemLibraryPath(const wchar_t* name);
 
 // A system library, loaded by its full path when it is first needed rather than at start-up.
 // Raises Exception with the system's reason when it cannot be loaded.
-HMODULE LoadSystemLibrary(const char* name);
+HMODULE LoadSystemLibrary(const wchar_t* name);
 
 // The library's function of that name, typed as the system's header declares it, so that calls
 // stay type-checked: FindFunction<decltype(&GetOpenFileNameA)>(library, "GetOpenFileNameA").

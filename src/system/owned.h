@@ -6,7 +6,7 @@
 
 // A system object that its holder frees when it goes: a file, a font, a bitmap, an image list, a
 // COM interface. Free is the call that frees the handle; an empty holder frees nothing.
-//   TOwned<HFONT, DeleteObject> font(CreateFontIndirectA(&logFont));
+//   TOwned<HFONT, DeleteObject> font(CreateFontIndirectW(&logFont));
 template <class THandle, auto Free>
 class TOwned {
  public:

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The system's description of a Windows error number, without its trailing line end.
+// The system's description of a Windows error number, in UTF-8, without its trailing line end.
 std::string SysErrorMessage(unsigned long errorNumber);
 
 // Raises Exception with what was attempted and the system's reason, e.g. "Cannot create the
@@ -14,7 +14,7 @@ std::string SysErrorMessage(unsigned long errorNumber);
 // The result of a system call that gives zero or null when it fails; on failure, raises Exception
 // with what was attempted, given in parts, and the reason. The error number is read first, before
 // the text is built: building it allocates memory, which may change the number.
-//   Checked(CreateWindowExA(...), "Cannot create the window ", className)
+//   Checked(CreateWindowExW(...), "Cannot create the window ", Utf8FromWide(className))
 template <class TResult, class... TWhat>
 TResult Checked(TResult result, const TWhat&... what) {
   if (result) return result;

@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "system/ansi.h"
 #include "ui/common_controls.h"
 #include "ui/message_box.h"
 
@@ -24,13 +25,12 @@ void TApplication::Run() {
   const HWND mainForm = MainFormHandle();
   // Whoever starts the program may ask for it minimised: the window, its own taskbar entry, is
   // then never shown on the screen, nor made active, until the user restores the entry.
-  STARTUPINFOA startup;
-  GetStartupInfoA(&startup);
+  STARTUPINFOW startup;
+  GetStartupInfoW(&startup);
   const bool minimized = (startup.dwFlags & STARTF_USESHOWWINDOW) && IsMinimizeCommand(startup.wShowWindow);
   ShowWindow(mainForm, minimized ? SW_SHOWMINNOACTIVE : SW_SHOW);
-  // Messages are taken in UTF-16, so that a letter typed into an edit box reaches it as typed
-  // even when the code page lacks it (the edit boxes are UTF-16 windows); the system turns them
-  // into the code page for the program's other windows.
+  // Messages are taken in UTF-16, as the program's windows are: a letter typed reaches its edit box
+  // as typed, even when the code page lacks it.
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (IsDialogMessageW(mainForm, &message)) continue;
@@ -44,6 +44,7 @@ void TApplication::FormDestroyed(const TForm& form) const {
 }
 
 // The system's error box: the error icon, one OK button, modal on the main form once it is shown.
+// The exception's text is UTF-8.
 void TApplication::ShowException(const std::string& text) const {
-  MessageBoxA(BoxOwner(MainFormHandle()), text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(BoxOwner(MainFormHandle()), WideFromUtf8Text(text).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }

@@ -21,8 +21,8 @@ class TApplication {
 
   // Makes the common controls ready, before any form is made.
   void Initialize();
-  void SetTitle(const std::string& title) { title_ = title; }
-  const std::string& Title() const { return title_; }
+  void SetTitle(const std::wstring& title) { title_ = title; }
+  const std::wstring& Title() const { return title_; }
 
   // Creates a form, kept until the application ends, and runs its OnCreate handler before the
   // form is first shown. The first form created is the main form, the program's one taskbar
@@ -48,6 +48,6 @@ class TApplication {
  private:
   void ShowException(const std::string& text) const;
 
-  std::string title_;
+  std::wstring title_;
   std::vector<std::unique_ptr<TForm>> forms_;  // the main form first
 };

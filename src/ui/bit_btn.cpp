@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "system/ansi.h"
 #include "system/system_error.h"
 #include "ui/form.h"
 #include "ui/text_extent.h"
@@ -25,15 +26,18 @@ int NearestGlyphSize(int size) {
 void TBitBtn::Created(const TForm& form) {
   glyphSize_ = NearestGlyphSize(form.Scaled(kGlyphSizes[0]));
   spacing_ = form.Scaled(kSpacing);
-  const std::string name = glyphName_ + std::to_string(glyphSize_);
+  // Resource names are ASCII. (std::to_wstring would bring the C library's wide formatted printing,
+  // a third of the exe.)
+  const std::string shownName = Utf8FromWide(glyphName_) + std::to_string(glyphSize_);
+  const std::wstring name(shownName.begin(), shownName.end());
   const TGdiObject<HBITMAP> picture(
       Checked(static_cast<HBITMAP>(
-                  LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
-              "Cannot load the picture ", name));
+                  LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
+              "Cannot load the picture ", shownName));
   // The image list holds the picture in 24-bit colour whatever the depth it is stored in.
   glyph_.Reset(Checked(ImageListCreate(glyphSize_, glyphSize_, ILC_COLOR24 | ILC_MASK, 1, 0),
-                       "Cannot make the glyph's image list ", name));
-  Checked(ImageListAddMasked(glyph_.Get(), picture.Get(), kTransparent) >= 0, "Cannot add the picture ", name);
+                       "Cannot make the glyph's image list ", shownName));
+  Checked(ImageListAddMasked(glyph_.Get(), picture.Get(), kTransparent) >= 0, "Cannot add the picture ", shownName);
 }
 
 // The system draws the button's frame and background, themed or not; the button draws its glyph,
@@ -50,10 +54,10 @@ std::optional<LRESULT> TBitBtn::Reflected(UINT message, WPARAM, LPARAM lParam) {
 void TBitBtn::DrawFace(const NMCUSTOMDRAW& draw) {
   const HDC dc = draw.hdc;
   const RECT& face = draw.rc;
-  const std::string caption = Text();
-  const auto font = reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0));
+  const std::wstring caption = Text();
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   // Underlines and the focus rectangle may be hidden until the keyboard is used.
-  const LRESULT cues = SendMessageA(Handle(), WM_QUERYUISTATE, 0, 0);
+  const LRESULT cues = SendMessageW(Handle(), WM_QUERYUISTATE, 0, 0);
   const UINT textFormat = DT_SINGLELINE | DT_VCENTER | (cues & UISF_HIDEACCEL ? DT_HIDEPREFIX : 0);
   const int textWidth = TextExtent(font, caption, textFormat).cx;
   const int spacing = caption.empty() ? 0 : spacing_;
@@ -64,7 +68,7 @@ void TBitBtn::DrawFace(const NMCUSTOMDRAW& draw) {
   const HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, textFormat);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text, textFormat);
   SelectObject(dc, oldFont);
 
   if ((draw.uItemState & CDIS_FOCUS) && !(cues & UISF_HIDEFOCUS)) {

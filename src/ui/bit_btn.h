@@ -15,7 +15,7 @@ class TBitBtn : public TButton {
   // The glyph is drawn in sizes of 16, 24 and 32 pixels, the bitmap resources of that name
   // followed by the size ("APPLY16"); the button shows the one nearest to its scaled size, as it
   // is drawn, since a stretched picture blurs.
-  explicit TBitBtn(const char* glyphName) : glyphName_(glyphName) {}
+  explicit TBitBtn(const wchar_t* glyphName) : glyphName_(glyphName) {}
 
   std::optional<LRESULT> Reflected(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -25,7 +25,7 @@ class TBitBtn : public TButton {
  private:
   void DrawFace(const NMCUSTOMDRAW& draw);
 
-  const char* glyphName_;
+  const wchar_t* glyphName_;
   TOwned<HIMAGELIST, ImageListDestroy> glyph_;
   int glyphSize_ = 0;
   int spacing_ = 0;  // between the glyph and the caption

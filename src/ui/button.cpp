@@ -1,3 +1,3 @@
 #include "ui/button.h"
 
-TControl::TWindowClass TButton::WindowClass() const { return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0}; }
+TControl::TWindowClass TButton::WindowClass() const { return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0}; }

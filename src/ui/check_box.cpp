@@ -1,5 +1,5 @@
 #include "ui/check_box.h"
 
-TControl::TWindowClass TCheckBox::WindowClass() const { return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0}; }
+TControl::TWindowClass TCheckBox::WindowClass() const { return {L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0}; }
 
-bool TCheckBox::Checked() const { return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool TCheckBox::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }

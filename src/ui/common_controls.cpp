@@ -9,7 +9,7 @@ namespace {
 // folder is searched, and, where that fails, the confined search looks in the system folder only.
 // A full path would bypass the assembly and give the old version.
 HMODULE CommonControlsLibrary() {
-  static const HMODULE library = Checked(LoadLibraryA("comctl32.dll"), "Cannot load comctl32.dll");
+  static const HMODULE library = Checked(LoadLibraryW(L"comctl32.dll"), "Cannot load comctl32.dll");
   return library;
 }
 
@@ -22,7 +22,7 @@ void InitializeCommonControls() {
   // search of its own that ignores the confined one and looks beside the program (Windows' own
   // delayed loads keep to the confined search). Loaded from the system folder now, it is found
   // loaded then.
-  LoadSystemLibrary("msimg32.dll");
+  LoadSystemLibrary(L"msimg32.dll");
 }
 
 HIMAGELIST ImageListCreate(int width, int height, UINT flags, int initial, int grow) {

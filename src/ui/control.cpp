@@ -15,15 +15,14 @@ TControl::~TControl() {
   if (subclassed_) Unbind();
 }
 
-void TControl::Create(TForm& form, int id, TBounds bounds, const std::string& text) {
+void TControl::Create(TForm& form, int id, TBounds bounds, const std::wstring& text) {
   const TWindowClass windowClass = WindowClass();
   const TBounds scaled = form.Scaled(bounds);
   const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), text);
   const DWORD group = StartsGroup(form.LastControl()) ? WS_GROUP : 0;
   Attach(CreateStandardWindow({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | group | windowClass.style,
-                               windowClass.exStyle, scaled.left, scaled.top, size.cx, size.cy, form.Handle(), id,
-                               windowClass.unicode}));
-  SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
+                               windowClass.exStyle, scaled.left, scaled.top, size.cx, size.cy, form.Handle(), id}));
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
   Created(form);
 }
@@ -36,22 +35,22 @@ bool TControl::StartsGroup(const TControl* previous) const {
   return !previous || StandsAlone() || previous->StandsAlone();
 }
 
-std::string TControl::Text() const {
-  std::string text(GetWindowTextLengthA(Handle()), '\0');
-  text.resize(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()) + 1));
+std::wstring TControl::Text() const {
+  std::wstring text(GetWindowTextLengthW(Handle()), L'\0');
+  text.resize(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()) + 1));
   return text;
 }
 
 void TControl::FocusControl(HWND control) {
-  if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
+  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
   ::SetFocus(control);
 }
 
 // A text the control already shows is left as it is: setting it again would only measure and paint
 // it anew, which at start-up, where the shipped Russian texts are the design texts, is every caption.
-void TControl::SetText(const std::string& text) {
+void TControl::SetText(const std::wstring& text) {
   if (text == Text()) return;
-  SetWindowTextA(Handle(), text.c_str());
+  SetWindowTextW(Handle(), text.c_str());
   TextChanged();
 }
 

@@ -30,10 +30,11 @@ class TControl : public TWindowBase {
   // follows the order of creation, and so do its groups for the arrow keys: the form's controls are
   // one group from the first, as a dialog's are, but for each that stands alone, which has a group
   // of its own. Raises Exception when the window cannot be made.
-  void Create(TForm& form, int id, TBounds bounds, const std::string& text);
+  void Create(TForm& form, int id, TBounds bounds, const std::wstring& text);
 
-  std::string Text() const;
-  void SetText(const std::string& text);
+  // The control's text, in UTF-16 as the window holds it.
+  std::wstring Text() const;
+  void SetText(const std::wstring& text);
 
   // Gives the keyboard focus to the control as Tab does: an edit box gets its whole text selected.
   void SetFocus() { FocusControl(Handle()); }
@@ -50,15 +51,14 @@ class TControl : public TWindowBase {
 
  protected:
   struct TWindowClass {
-    const char* name;
+    const wchar_t* name;
     DWORD style;
     DWORD exStyle;
-    bool unicode = false;  // see TWindowParams
   };
   virtual TWindowClass WindowClass() const = 0;
   // The size the window is made at: the design's, scaled, unless the control takes the size of its
   // text in the form's font.
-  virtual SIZE InitialSize(SIZE scaled, HFONT /*font*/, const std::string& /*text*/) const { return scaled; }
+  virtual SIZE InitialSize(SIZE scaled, HFONT /*font*/, const std::wstring& /*text*/) const { return scaled; }
   // Called once the window exists and has the form's font.
   virtual void Created(const TForm& /*form*/) {}
   // Whether the control stands alone, out of the group of controls that the arrow keys move the

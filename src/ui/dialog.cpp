@@ -4,14 +4,14 @@ INT_PTR CALLBACK TDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
   if (message == WM_INITDIALOG) {
     auto* object = reinterpret_cast<TDialog*>(lParam);
     object->Attach(window);
-    SetWindowLongPtrA(window, DWLP_USER, lParam);
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
   }
-  auto* object = reinterpret_cast<TDialog*>(GetWindowLongPtrA(window, DWLP_USER));
+  auto* object = reinterpret_cast<TDialog*>(GetWindowLongPtrW(window, DWLP_USER));
   return object ? object->Dispatch(message, wParam, lParam) : FALSE;
 }
 
 LRESULT TDialog::DefaultMessage(UINT, WPARAM, LPARAM) { return FALSE; }
 
-void TDialog::SetMsgResult(LRESULT result) const { SetWindowLongPtrA(Handle(), DWLP_MSGRESULT, result); }
+void TDialog::SetMsgResult(LRESULT result) const { SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, result); }
 
-void TDialog::Unbind() { SetWindowLongPtrA(Handle(), DWLP_USER, 0); }
+void TDialog::Unbind() { SetWindowLongPtrW(Handle(), DWLP_USER, 0); }

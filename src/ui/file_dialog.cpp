@@ -4,7 +4,6 @@
 
 #include "portable/exception.h"
 #include "portable/hex_number.h"
-#include "system/ansi.h"
 #include "system/library.h"
 #include "ui/guard.h"
 
@@ -13,7 +12,7 @@ namespace {
 // The common dialog library brings the shell's and the printers' libraries with it, whose loading
 // was a good part of start-up: it is loaded when a file dialog is first shown.
 HMODULE CommonDialogLibrary() {
-  static const HMODULE library = LoadSystemLibrary("comdlg32.dll");
+  static const HMODULE library = LoadSystemLibrary(L"comdlg32.dll");
   return library;
 }
 
@@ -21,8 +20,7 @@ HMODULE CommonDialogLibrary() {
 const DWORD kFileNameSize = 260;
 
 // The system's form of a filter list: every part ends with a zero, the list with one more.
-std::wstring SystemFilter(const std::string& filter) {
-  std::wstring parts = WideFromAnsi(filter);
+std::wstring SystemFilter(std::wstring parts) {
   for (wchar_t& c : parts)
     if (c == L'|') c = L'\0';
   return parts + L'\0';  // the string's own terminator is the last zero
@@ -54,7 +52,6 @@ UINT_PTR CALLBACK PlacementHook(HWND child, UINT message, WPARAM, LPARAM lParam)
 // would come back as another one.
 bool TFileDialog::Execute() {
   const std::wstring filter = SystemFilter(Filter);
-  const std::wstring defaultExt = WideFromAnsi(DefaultExt);
   wchar_t fileName[kFileNameSize] = {};
   fileName_.copy(fileName, kFileNameSize - 1);
 
@@ -65,7 +62,7 @@ bool TFileDialog::Execute() {
   dialog.nFilterIndex = filterIndex_;
   dialog.lpstrFile = fileName;
   dialog.nMaxFile = kFileNameSize;
-  dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
+  dialog.lpstrDefExt = DefaultExt.empty() ? nullptr : DefaultExt.c_str();
   // A hook turns off the frame's sizing unless it is asked for.
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
   dialog.lpfnHook = PlacementHook;

@@ -17,10 +17,10 @@ class TFileDialog {
   TFileDialog& operator=(const TFileDialog&) = delete;
 
   // Filters as "description|pattern|description|pattern...".
-  std::string Filter;
+  std::wstring Filter;
   // The extension, without a dot, that the system adds to a name typed without one (the selected
   // filter's own extension, when it names one, takes its place).
-  std::string DefaultExt;
+  std::wstring DefaultExt;
 
   // Shows the dialog; true when the user confirmed a choice. A choice whose full path is longer
   // than 259 characters (260 with the terminating zero) is reported like a cancel.

@@ -14,21 +14,27 @@ namespace {
 const DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 const DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
 // The application's icon, which the main form's taskbar entry shows.
-const char* const kApplicationIcon = MAKEINTRESOURCEA(1);
-const char kFontFace[] = "MS Sans Serif";
+const wchar_t* const kApplicationIcon = MAKEINTRESOURCEW(1);
+// The system's dialog font, Tahoma on Windows 2000 and later and under Wine, whatever the system's
+// language: an outline font with Latin, Cyrillic and Greek letters, and the Far East's scripts
+// through the system's font links. MS Sans Serif is a bitmap font of the system's code page alone:
+// on a Western system it has no Cyrillic, and the window's Russian would show as boxes. ("MS Shell
+// Dlg", without the 2, is the Far East's own fonts on their systems: under Wine without them, a
+// fallback that has no Cyrillic either.)
+const wchar_t kFontFace[] = L"MS Shell Dlg 2";
 
-// MS Sans Serif at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
+// The dialog font at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
 TGdiObject<HFONT> CreateFormFont() {
   const int height = -MulDiv(8, PixelsPerInch(), 72);
-  return TGdiObject<HFONT>(Checked(CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  return TGdiObject<HFONT>(Checked(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                                DEFAULT_PITCH | FF_DONTCARE, kFontFace),
-                                   "Cannot create the font ", kFontFace));
+                                   "Cannot create the font MS Shell Dlg 2"));
 }
 
 }  // namespace
 
-TForm::TForm(const char* className, std::string caption, int clientWidth, int clientHeight)
+TForm::TForm(const wchar_t* className, std::wstring caption, int clientWidth, int clientHeight)
     : className_(className), caption_(std::move(caption)), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
 
 void TForm::Create(const TApplication& application) {
@@ -49,7 +55,7 @@ void TForm::Create(const TApplication& application) {
 
 void TForm::AddControl(TControl& control) { controls_.push_back({control.Handle(), &control}); }
 
-void TForm::ShowMessage(const std::string& text) const {
+void TForm::ShowMessage(const std::wstring& text) const {
   ::ShowMessage(BoxOwner(Handle()), application_->Title(), text);
 }
 
@@ -131,7 +137,7 @@ void TForm::KeepFocus() {
 void TForm::RestoreFocus() {
   const bool canTakeFocus =
       focusToRestore_ && IsChild(Handle(), focusToRestore_) &&
-      (GetWindowLongA(focusToRestore_, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+      (GetWindowLongW(focusToRestore_, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
   SetFocus(canTakeFocus ? focusToRestore_ : GetNextDlgTabItem(Handle(), nullptr, FALSE));
 }
 
@@ -144,6 +150,6 @@ TControl* TForm::FindControl(HWND window) const {
 int TForm::FocusedPushButtonId() const {
   const HWND focus = GetFocus();
   if (!focus || !IsChild(Handle(), focus)) return 0;
-  const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, 0, 0);
+  const LRESULT code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
   return code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON) ? GetDlgCtrlID(focus) : 0;
 }

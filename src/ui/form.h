@@ -26,7 +26,7 @@ inline constexpr int kDesignTextHeight = 13;
 class TForm : public TWindow {
  public:
   // The client size is the design size, before scaling.
-  TForm(const char* className, std::string caption, int clientWidth, int clientHeight);
+  TForm(const wchar_t* className, std::wstring caption, int clientWidth, int clientHeight);
 
   // Creates the window and then its controls: the taskbar entry when it is the application's first
   // form, else a window owned by the main form. The application is told when it is destroyed.
@@ -47,7 +47,7 @@ class TForm : public TWindow {
   const TControl* LastControl() const { return controls_.empty() ? nullptr : controls_.back().control; }
 
   // A message box titled with the application's title, modal on this form once it is shown.
-  void ShowMessage(const std::string& text) const;
+  void ShowMessage(const std::wstring& text) const;
 
  protected:
   // Creates the form's controls, once its window exists.
@@ -61,8 +61,8 @@ class TForm : public TWindow {
   TControl* FindControl(HWND window) const;
   int FocusedPushButtonId() const;
 
-  const char* className_;
-  std::string caption_;
+  const wchar_t* className_;
+  std::wstring caption_;
   int clientWidth_;
   int clientHeight_;
   const TApplication* application_ = nullptr;

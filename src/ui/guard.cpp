@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "portable/error_text.h"
+#include "system/ansi.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void ShowCaughtException() noexcept {
   try {
     const std::string text = WithFullStop(CaughtExceptionText());
     if (errorBoxOpen || !errorBox) {
-      OutputDebugStringA(("Plotwright: " + text + "\n").c_str());
+      OutputDebugStringW((L"Plotwright: " + WideFromUtf8Text(text) + L"\n").c_str());
       return;
     }
     errorBoxOpen = true;
@@ -41,6 +42,6 @@ void ShowCaughtException() noexcept {
     errorBox(text);
   } catch (...) {
     // Only running out of memory can bring us here; there is nothing left to show it with.
-    OutputDebugStringA("Plotwright: an error could not be shown\n");
+    OutputDebugStringW(L"Plotwright: an error could not be shown\n");
   }
 }

@@ -8,7 +8,7 @@
 // that code, is shown in the error box, and the program goes on waiting for events. None may go
 // further: the 32-bit build cannot unwind through the system's frames.
 
-// Shows the text of a caught exception; the application sets it when it starts.
+// Shows the text of a caught exception, UTF-8; the application sets it when it starts.
 using TErrorBox = std::function<void(const std::string& text)>;
 void SetErrorBox(TErrorBox errorBox);
 

@@ -10,11 +10,11 @@ TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color, TLive live)
 // line, which DrawText cuts at both edges when it is centred and too long.
 TControl::TWindowClass TLabel::WindowClass() const {
   const DWORD alignment = alignment_ == TAlignment::Center ? SS_CENTER : SS_LEFT;
-  return {"STATIC", alignment | (sizing_ == TSizing::Fixed ? SS_CENTERIMAGE : 0), 0};
+  return {L"STATIC", alignment | (sizing_ == TSizing::Fixed ? SS_CENTERIMAGE : 0), 0};
 }
 
 // An auto-sized label is made at the size of its text, rather than resized just after.
-SIZE TLabel::InitialSize(SIZE scaled, HFONT font, const std::string& text) const {
+SIZE TLabel::InitialSize(SIZE scaled, HFONT font, const std::wstring& text) const {
   return sizing_ == TSizing::AutoSize ? TextSize(font, text) : scaled;
 }
 
@@ -26,13 +26,13 @@ void TLabel::TextChanged() {
 // An auto-sized label keeps its left and top edges and takes the size of its text.
 void TLabel::FitToText() {
   if (sizing_ != TSizing::AutoSize) return;
-  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageA(Handle(), WM_GETFONT, 0, 0)), Text());
+  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)), Text());
   SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // An empty text is measured as a space, so that the label keeps the height of a line.
-SIZE TLabel::TextSize(HFONT font, std::string text) {
-  if (text.empty() || text == "&") text += ' ';
+SIZE TLabel::TextSize(HFONT font, std::wstring text) {
+  if (text.empty() || text == L"&") text += L' ';
   return TextExtent(font, text, DT_EXPANDTABS);
 }
 

@@ -22,12 +22,12 @@ class TLabel : public TControl {
 
  protected:
   TWindowClass WindowClass() const override;
-  SIZE InitialSize(SIZE scaled, HFONT font, const std::string& text) const override;
+  SIZE InitialSize(SIZE scaled, HFONT font, const std::wstring& text) const override;
   void TextChanged() override;
 
  private:
   void FitToText();
-  static SIZE TextSize(HFONT font, std::string text);
+  static SIZE TextSize(HFONT font, std::wstring text);
 
   TSizing sizing_ = TSizing::AutoSize;
   TAlignment alignment_ = TAlignment::Left;

@@ -19,7 +19,7 @@ const DWORD kLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
 // COM is loaded here, not imported: most runs never set the status line, and its start-up would
 // cost every run. Without COM or without the service the window stays unmarked.
 HMODULE ComLibrary() {
-  static const HMODULE library = LoadLibraryA(SystemLibraryPath("ole32.dll").c_str());
+  static const HMODULE library = LoadLibraryW(SystemLibraryPath(L"ole32.dll").c_str());
   return library;
 }
 

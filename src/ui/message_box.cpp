@@ -21,11 +21,11 @@ const UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS;
 
 // The font of the system's message boxes.
 TGdiObject<HFONT> MessageFont() {
-  NONCLIENTMETRICSA metrics = {};
+  NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   return TGdiObject<HFONT>(
-      Checked(CreateFontIndirectA(&metrics.lfMessageFont), "Cannot create the message box's font"));
+      Checked(CreateFontIndirectW(&metrics.lfMessageFont), "Cannot create the message box's font"));
 }
 
 // A dialog without controls, caption or menu: the box lays itself out in WM_INITDIALOG.
@@ -38,12 +38,12 @@ struct alignas(DWORD) TEmptyDialogTemplate {
 
 class TMessageBox : public TDialog {
  public:
-  TMessageBox(const std::string& title, const std::string& text) : title_(title), text_(text) {}
+  TMessageBox(const std::wstring& title, const std::wstring& text) : title_(title), text_(text) {}
 
   void ShowModal(HWND owner) {
     TEmptyDialogTemplate layout = {};
     layout.dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    Checked(DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &layout.dialog, owner, DialogProc,
+    Checked(DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &layout.dialog, owner, DialogProc,
                                     reinterpret_cast<LPARAM>(this)) != -1,
             "Cannot show the message box");
   }
@@ -63,11 +63,11 @@ class TMessageBox : public TDialog {
   }
 
  private:
-  HWND AddChild(const char* windowClass, const char* text, DWORD style, int id, RECT bounds) {
+  HWND AddChild(const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, RECT bounds) {
     const HWND child = CreateStandardWindow({windowClass, text, WS_CHILD | WS_VISIBLE | style, 0, bounds.left,
                                              bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                                              Handle(), id});
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     return child;
   }
 
@@ -77,20 +77,20 @@ class TMessageBox : public TDialog {
   }
 
   void LayOut() {
-    SetWindowTextA(Handle(), title_.c_str());
+    SetWindowTextW(Handle(), title_.c_str());
     const SIZE margin = Units(kMarginUnits, kMarginUnits);
     const SIZE button = Units(kButtonUnits.cx, kButtonUnits.cy);
     const SIZE text = TextExtent(font_.Get(), text_, kTextFormat, GetSystemMetrics(SM_CXSCREEN) / 2);
     const int clientWidth = std::max<int>(text.cx, button.cx) + 2 * margin.cx;
     const int buttonTop = margin.cy + text.cy + margin.cy;
     const int clientHeight = buttonTop + button.cy + margin.cy;
-    AddChild("STATIC", text_.c_str(), SS_LEFT, kTextId,
+    AddChild(L"STATIC", text_.c_str(), SS_LEFT, kTextId,
              {margin.cx, margin.cy, margin.cx + text.cx, margin.cy + text.cy});
     const int buttonLeft = (clientWidth - button.cx) / 2;
-    const HWND ok = AddChild("BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
+    const HWND ok = AddChild(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
                              {buttonLeft, buttonTop, buttonLeft + button.cx, buttonTop + button.cy});
     RECT frame = {0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, GetWindowLongA(Handle(), GWL_STYLE), FALSE, GetWindowLongA(Handle(), GWL_EXSTYLE));
+    AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE, GetWindowLongW(Handle(), GWL_EXSTYLE));
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
@@ -98,15 +98,15 @@ class TMessageBox : public TDialog {
     SetFocus(ok);
   }
 
-  const std::string& title_;
-  const std::string& text_;
+  const std::wstring& title_;
+  const std::wstring& text_;
   const TGdiObject<HFONT> font_ = MessageFont();
   const SIZE baseUnits_ = DialogBaseUnits(font_.Get());
 };
 
 }  // namespace
 
-void ShowMessage(HWND owner, const std::string& title, const std::string& text) {
+void ShowMessage(HWND owner, const std::wstring& title, const std::wstring& text) {
   TMessageBox(title, text).ShowModal(owner);
 }
 

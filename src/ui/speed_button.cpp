@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-TControl::TWindowClass TSpeedButton::WindowClass() const { return {"BUTTON", BS_PUSHBUTTON, 0}; }
+TControl::TWindowClass TSpeedButton::WindowClass() const { return {L"BUTTON", BS_PUSHBUTTON, 0}; }
 
 // The button's own procedure takes the focus when the mouse presses it; the press is handled here
 // instead, and the button only draws itself pressed or released. The rest, hovering and drawing
@@ -33,7 +33,7 @@ LRESULT TSpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
   return DefaultMessage(message, wParam, lParam);
 }
 
-void TSpeedButton::SetPressed(bool pressed) { SendMessageA(Handle(), BM_SETSTATE, pressed, 0); }
+void TSpeedButton::SetPressed(bool pressed) { SendMessageW(Handle(), BM_SETSTATE, pressed, 0); }
 
 bool TSpeedButton::CursorInside(LPARAM lParam) const {
   RECT client;
@@ -44,6 +44,6 @@ bool TSpeedButton::CursorInside(LPARAM lParam) const {
 
 // Reports the click the way a push button does, so the form dispatches every click alike.
 void TSpeedButton::Click() {
-  SendMessageA(GetParent(Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), BN_CLICKED),
+  SendMessageW(GetParent(Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), BN_CLICKED),
                reinterpret_cast<LPARAM>(Handle()));
 }

@@ -25,10 +25,10 @@ class TMeasuringDC {
 
 }  // namespace
 
-SIZE TextExtent(HFONT font, const std::string& text, UINT format, int width) {
+SIZE TextExtent(HFONT font, const std::wstring& text, UINT format, int width) {
   const TMeasuringDC dc(font);
   RECT extent = {0, 0, width, 0};
-  DrawTextA(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent, format | DT_CALCRECT);
+  DrawTextW(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &extent, format | DT_CALCRECT);
   return {extent.right, extent.bottom};
 }
 
@@ -36,13 +36,13 @@ int PixelsPerInch() { return GetDeviceCaps(ScreenCompatibleDC().Get(), LOGPIXELS
 
 int TextHeight(HFONT font) {
   const TMeasuringDC dc(font);
-  TEXTMETRICA metrics;
-  GetTextMetricsA(dc.Handle(), &metrics);
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc.Handle(), &metrics);
   return metrics.tmHeight;
 }
 
 // The average is rounded to the nearest pixel, as the system rounds it.
 SIZE DialogBaseUnits(HFONT font) {
-  const SIZE letters = TextExtent(font, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", DT_SINGLELINE);
+  const SIZE letters = TextExtent(font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", DT_SINGLELINE);
   return {(letters.cx / 26 + 1) / 2, TextHeight(font)};
 }

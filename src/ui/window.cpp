@@ -9,15 +9,10 @@ namespace {
 // The window the parameters describe, its creation handed the given parameter (WM_NCCREATE's).
 HWND CreateWindowOf(const TWindowParams& params, void* creationParameter) {
   const auto menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(params.id));
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
-  const HWND window =
-      params.unicode
-          ? CreateWindowExW(params.exStyle, WideFromAnsi(params.className).c_str(), WideFromAnsi(params.text).c_str(),
-                            params.style, params.left, params.top, params.width, params.height, params.parent, menu,
-                            instance, creationParameter)
-          : CreateWindowExA(params.exStyle, params.className, params.text, params.style, params.left, params.top,
-                            params.width, params.height, params.parent, menu, instance, creationParameter);
-  return Checked(window, "Cannot create the window ", params.className);
+  const HWND window = CreateWindowExW(params.exStyle, params.className, params.text, params.style, params.left,
+                                      params.top, params.width, params.height, params.parent, menu,
+                                      GetModuleHandleW(nullptr), creationParameter);
+  return Checked(window, "Cannot create the window ", Utf8FromWide(params.className));
 }
 
 }  // namespace
@@ -46,43 +41,43 @@ TWindow::~TWindow() {
   DestroyWindow(Handle());
 }
 
-void TWindow::CreateHandle(const TWindowParams& params, HBRUSH background, const char* iconName) {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass = {};
+void TWindow::CreateHandle(const TWindowParams& params, HBRUSH background, const wchar_t* iconName) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
-  if (!GetClassInfoExA(instance, params.className, &windowClass)) {
+  if (!GetClassInfoExW(instance, params.className, &windowClass)) {
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
     if (iconName) {
-      windowClass.hIcon = LoadIconA(instance, iconName);
+      windowClass.hIcon = LoadIconW(instance, iconName);
       // The picture the system would make for a class without a small icon by copying the large one
       // from the resource again, which under Wine is slow: loaded at the small size directly it costs
       // about 2 ms less start-up.
-      windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, iconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+      windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, iconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                           GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     }
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = params.className;
-    Checked(RegisterClassExA(&windowClass), "Cannot register the window class ", params.className);
+    Checked(RegisterClassExW(&windowClass), "Cannot register the window class ", Utf8FromWide(params.className));
   }
   // WM_NCCREATE binds the window to this object.
   CreateWindowOf(params, this);
 }
 
 LRESULT TWindow::DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(Handle(), message, wParam, lParam);
+  return DefWindowProcW(Handle(), message, wParam, lParam);
 }
 
-void TWindow::Unbind() { SetWindowLongPtrA(Handle(), GWLP_USERDATA, 0); }
+void TWindow::Unbind() { SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0); }
 
 LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE)
-    if (auto* object = static_cast<TWindow*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams)) {
+    if (auto* object = static_cast<TWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams)) {
       object->Attach(window);
-      SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
     }
   // Messages that come before WM_NCCREATE, or after the object has let go, have no object to go to.
-  auto* object = reinterpret_cast<TWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  return object ? object->Dispatch(message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+  auto* object = reinterpret_cast<TWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return object ? object->Dispatch(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }

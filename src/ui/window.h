@@ -4,20 +4,18 @@
 
 // What a window is made with.
 struct TWindowParams {
-  const char* className;
-  const char* text;
+  const wchar_t* className;
+  const wchar_t* text;
   DWORD style;
   DWORD exStyle;
   int left, top, width, height;
   HWND parent;  // or owner
   int id;       // of a child window
-  // A window whose text is UTF-16 (a standard control only): it holds what the user types or
-  // chooses, letters that the code page lacks included.
-  bool unicode = false;
 };
 
-// Makes a window of a class that the system or the common controls provide. Raises Exception with
-// the system's reason when it cannot be made.
+// Makes a window of a class that the system or the common controls provide. Every window is a
+// Unicode one: its text is UTF-16, whatever letters the code page lacks. Raises Exception with the
+// system's reason when it cannot be made.
 HWND CreateStandardWindow(const TWindowParams& params);
 
 // A window bound to an object of a class derived from this one: every message the object is given
@@ -62,7 +60,7 @@ class TWindow : public TWindowBase {
   // background and the icon, the program's icon resource of that name) and creates the window
   // bound to this object. Raises Exception with the system's reason when the class or the window
   // cannot be made.
-  void CreateHandle(const TWindowParams& params, HBRUSH background = nullptr, const char* iconName = nullptr);
+  void CreateHandle(const TWindowParams& params, HBRUSH background = nullptr, const wchar_t* iconName = nullptr);
   LRESULT DefaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

@@ -6,15 +6,15 @@ namespace {
 
 TEST(LangTable, FindGivesTheLowestEqualEntry) {
   TLangTable::TEntries entries;
-  entries[leApplyCaption] = "Same";
-  entries[leConverterMissing] = "Same";
-  entries[leSourceMissing] = "Missing ";
+  entries[leApplyCaption] = L"Same";
+  entries[leConverterMissing] = L"Same";
+  entries[leSourceMissing] = L"Missing ";
   const TLangTable table(entries);
-  EXPECT_EQ(table.Find("Same"), leApplyCaption);
-  EXPECT_EQ(table.Find("Missing "), leSourceMissing);
-  EXPECT_EQ(table.Find("Missing"), std::nullopt);  // nothing is trimmed
-  EXPECT_EQ(table.Find("same"), std::nullopt);     // case matters
-  EXPECT_EQ(table.Find(""), std::nullopt);         // the empty entries are never matched
+  EXPECT_EQ(table.Find(L"Same"), leApplyCaption);
+  EXPECT_EQ(table.Find(L"Missing "), leSourceMissing);
+  EXPECT_EQ(table.Find(L"Missing"), std::nullopt);  // nothing is trimmed
+  EXPECT_EQ(table.Find(L"same"), std::nullopt);     // case matters
+  EXPECT_EQ(table.Find(L""), std::nullopt);         // the empty entries are never matched
 }
 
 }  // namespace

@@ -50,4 +50,32 @@ TEST(Utf, Wtf8IsUtf8WithLoneSurrogatesOnly) {
     EXPECT_EQ(Utf16FromWtf8(bad), std::nullopt) << testing::PrintToString(bad);
 }
 
+// Each stretch that begins no character becomes one replacement character, the longest that could
+// still have begun one; the text goes on after it.
+TEST(Utf, BrokenUtf8ShowsAsReplacementCharacters) {
+  const struct {
+    std::string bytes;
+    std::u16string units;
+  } cases[] = {
+      {"\xD0\xA1\xF0\x9F\x98\x80", u"\u0421\xD83D\xDE00"},
+      {"a\x80" "b", u"a\xFFFD" "b"},
+      {"\xD0" "a", u"\xFFFD" "a"},                       // cut short
+      {"\xE2\x82" "a", u"\xFFFD" "a"},                  // one for the whole stretch
+      {"\xF0\x9F\x98", u"\xFFFD"},
+      {"\xC0\x80", u"\xFFFD\xFFFD"},                   // C0 begins nothing
+      {"\xE0\x80\x80", u"\xFFFD\xFFFD\xFFFD"},          // overlong: shown at the second byte
+      {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},          // a surrogate
+      {"\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},  // above U+10FFFF
+      {"\xD0\xD0\xA1", u"\xFFFD\u0421"},
+      {"\xFF\xFE", u"\xFFFD\xFFFD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf16FromUtf8(c.bytes), c.units) << testing::PrintToString(c.bytes);
+}
+
+TEST(Utf, LoneSurrogatesShowAsReplacementCharacters) {
+  EXPECT_EQ(WithoutLoneSurrogates(u"a\xD83D\xDE00" "b"), u"a\xD83D\xDE00" "b");
+  EXPECT_EQ(WithoutLoneSurrogates(u"\xD800" "a\xDC00\xD800"), u"\xFFFD" "a\xFFFD\xFFFD");
+  EXPECT_EQ(WithoutLoneSurrogates(u"\xDC00\xD800\xDC00"), u"\xFFFD\xD800\xDC00");
+}
+
 }  // namespace

@@ -37,7 +37,7 @@ void ChangeFile(const std::wstring& path, const char* change, const std::functio
         return false;
       },
       kLetGoMs);
-  Require(done, std::string("cannot ") + change + " " + AnsiFromWide(path) + ": system error " + std::to_string(error));
+  Require(done, std::string("cannot ") + change + " " + Ansi(path) + ": system error " + std::to_string(error));
 }
 
 bool Gone(BOOL removed) {
@@ -134,7 +134,15 @@ void SetWindowTextOf(HWND window, const std::wstring& text) {
   SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, &result);
 }
 
-std::string TestFolder() { return AnsiFromWide(WideTestFolder()); }
+std::string Ansi(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  std::string ansi(WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), length, ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr);
+  return ansi;
+}
+
+std::string TestFolder() { return Ansi(WideTestFolder()); }
 
 std::vector<std::string> TestLanguage(const std::string& code) {
   std::vector<std::string> lines;
@@ -214,7 +222,7 @@ std::vector<std::wstring> TProgramFolder::ConverterWideArguments(DWORD timeoutMs
 
 std::vector<std::string> TProgramFolder::ConverterArguments(DWORD timeoutMs) const {
   std::vector<std::string> arguments;
-  for (const std::wstring& argument : ConverterWideArguments(timeoutMs)) arguments.push_back(AnsiFromWide(argument));
+  for (const std::wstring& argument : ConverterWideArguments(timeoutMs)) arguments.push_back(Ansi(argument));
   return arguments;
 }
 
@@ -465,16 +473,20 @@ HWND TRunningApp::WaitForBox(DWORD timeoutMs) const {
 
 bool TRunningApp::BoxOpen() const { return FindBox() != nullptr; }
 
-std::string TRunningApp::ClickForBox(int id) {
+std::wstring TRunningApp::ClickForShownBox(int id) {
   Click(id);
   const HWND box = WaitForBox();
   Require(box != nullptr, "the click opened no box");
-  const std::string text = BoxText(box);
+  const std::wstring text = ShownBoxText(box);
   CloseBox(box);
   return text;
 }
 
-std::string TRunningApp::BoxText(HWND box) { return WindowText(GetDlgItem(box, kBoxTextId)); }
+std::string TRunningApp::ClickForBox(int id) { return Ansi(ClickForShownBox(id)); }
+
+std::wstring TRunningApp::ShownBoxText(HWND box) { return WideWindowText(GetDlgItem(box, kBoxTextId)); }
+
+std::string TRunningApp::BoxText(HWND box) { return Ansi(ShownBoxText(box)); }
 
 // Wine's message box keeps an icon control even without an icon: only one that holds an icon counts.
 bool TRunningApp::BoxHasIcon(HWND box) {

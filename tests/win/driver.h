@@ -15,8 +15,9 @@
 // Polls the condition until it holds or the deadline passes; true when it held.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
-// ANSI text, in the system's code page, of a text written in the test's source.
-inline std::string Ansi(const std::wstring& text) { return AnsiFromWide(text); }
+// The text in the system's ANSI code page, as the system turns it into one: what a program that
+// reads windows in the code page sees (a letter that the code page lacks may become "?").
+std::string Ansi(const std::wstring& text);
 
 // The eleven lines of a language file whose texts name the language and the entry, e.g.
 // "ru source", "ru no converter", "ru started".
@@ -37,7 +38,7 @@ class TProgramFolder {
   explicit TProgramFolder(const std::string& name);
   explicit TProgramFolder(const std::wstring& name);
 
-  std::string Path() const { return AnsiFromWide(path_); }
+  std::string Path() const { return Ansi(path_); }
   std::string PathOf(const std::string& name) const { return Path() + name; }
   const std::wstring& WidePath() const { return path_; }
   std::wstring WidePathOf(const std::wstring& name) const { return path_ + name; }
@@ -156,9 +157,11 @@ class TRunningApp {
   // Whether any box is open now.
   bool BoxOpen() const;
   // Clicks the control and gives the text of the message box that the click opens, once the box has
-  // been closed with OK; fails when no box opens.
+  // been closed with OK; fails when no box opens. As the code page spells it, or as the user sees it.
   std::string ClickForBox(int id);
+  std::wstring ClickForShownBox(int id);
   static std::string BoxText(HWND box);
+  static std::wstring ShownBoxText(HWND box);
   static bool BoxHasIcon(HWND box);
   // Presses the box's OK and waits until it has gone.
   void CloseBox(HWND box) const;

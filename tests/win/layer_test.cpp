@@ -31,7 +31,7 @@
 
 namespace {
 
-const char kTitle[] = "Layer test";
+const wchar_t kTitle[] = L"Layer test";
 
 // What the code under test throws: the program's own kind of exception, or something else.
 enum class TFault { None, StdException, Other };
@@ -41,15 +41,16 @@ void Raise(TFault fault, const char* what) {
   if (fault == TFault::Other) throw 42;
 }
 
-std::string ShownText(TFault fault, const std::string& what) {
-  return fault == TFault::StdException ? what + "." : "Unknown error.";
+// An exception's text is UTF-8, and the error box shows its letters, whatever the code page.
+std::wstring ShownText(TFault fault, const std::string& what) {
+  return fault == TFault::StdException ? WideFromUtf8Text(what) + L"." : L"Unknown error.";
 }
 
 // A child window that paints itself; painting fails when asked to.
 class TPaintedWindow : public TWindow {
  public:
   void Create(HWND parent) {
-    CreateHandle({"TPaintedWindow", "painted", WS_CHILD | WS_VISIBLE, 0, 0, 0, 40, 20, parent, 50});
+    CreateHandle({L"TPaintedWindow", L"painted", WS_CHILD | WS_VISIBLE, 0, 0, 0, 40, 20, parent, 50});
   }
   TFault fault = TFault::None;
   std::atomic<int> paints = 0;
@@ -77,26 +78,26 @@ class TNotifyingControl : public TControl {
   }
 
  protected:
-  TWindowClass WindowClass() const override { return {"STATIC", 0, 0}; }
+  TWindowClass WindowClass() const override { return {L"STATIC", 0, 0}; }
 };
 
 // A control of a class that nobody registered.
 class TUnknownControl : public TControl {
  protected:
-  TWindowClass WindowClass() const override { return {"TNoSuchClass", 0, 0}; }
+  TWindowClass WindowClass() const override { return {L"TNoSuchClass", 0, 0}; }
 };
 
 class TTestForm : public TForm {
  public:
-  TTestForm() : TForm("TLayerTestForm", "layer", 200, 100) {}
+  TTestForm() : TForm(L"TLayerTestForm", L"layer", 200, 100) {}
   TButton button;
   TNotifyingControl notifying;
   TPaintedWindow painted;
 
  protected:
   void CreateControls() override {
-    button.Create(*this, 60, {0, 40, 75, 23}, "button");
-    notifying.Create(*this, 61, {100, 40, 50, 20}, "notifying");
+    button.Create(*this, 60, {0, 40, 75, 23}, L"button");
+    notifying.Create(*this, 61, {100, 40, 50, 20}, L"notifying");
     painted.Create(Handle());
   }
 };
@@ -104,48 +105,48 @@ class TTestForm : public TForm {
 // A form with one control of each kind the layer makes, the glyph button's image list among them.
 class TFullForm : public TForm {
  public:
-  TFullForm() : TForm("TLayerFullForm", "full", 200, 100) {}
+  TFullForm() : TForm(L"TLayerFullForm", L"full", 200, 100) {}
 
  protected:
   void CreateControls() override {
-    label.Create(*this, 80, {0, 0, 100, 13}, "&label");
-    edit.Create(*this, 81, {0, 16, 100, 21}, "edit");
-    glyphButton.Create(*this, 82, {0, 40, 73, 30}, "glyph");
+    label.Create(*this, 80, {0, 0, 100, 13}, L"&label");
+    edit.Create(*this, 81, {0, 16, 100, 21}, L"edit");
+    glyphButton.Create(*this, 82, {0, 40, 73, 30}, L"glyph");
   }
 
  private:
   TLabel label;
   TEdit edit;
-  TBitBtn glyphButton{"APPLY"};
+  TBitBtn glyphButton{L"APPLY"};
 };
 
 // Push buttons on either side of a speed button, which the arrow keys must never bring the focus to.
 class TGroupedForm : public TForm {
  public:
-  TGroupedForm() : TForm("TLayerGroupedForm", "grouped", 200, 100) {}
+  TGroupedForm() : TForm(L"TLayerGroupedForm", L"grouped", 200, 100) {}
   TButton first, second, third, fourth;
   TSpeedButton speed;
 
  protected:
   void CreateControls() override {
-    first.Create(*this, 91, {0, 0, 40, 20}, "first");
-    second.Create(*this, 92, {0, 25, 40, 20}, "second");
-    speed.Create(*this, 93, {0, 50, 20, 20}, "speed");
-    third.Create(*this, 94, {50, 0, 40, 20}, "third");
-    fourth.Create(*this, 95, {50, 25, 40, 20}, "fourth");
+    first.Create(*this, 91, {0, 0, 40, 20}, L"first");
+    second.Create(*this, 92, {0, 25, 40, 20}, L"second");
+    speed.Create(*this, 93, {0, 50, 20, 20}, L"speed");
+    third.Create(*this, 94, {50, 0, 40, 20}, L"third");
+    fourth.Create(*this, 95, {50, 25, 40, 20}, L"fourth");
   }
 };
 
 // Two push buttons, the first of them the first tab stop.
 class TFocusForm : public TForm {
  public:
-  TFocusForm() : TForm("TLayerFocusForm", "focus", 200, 100) {}
+  TFocusForm() : TForm(L"TLayerFocusForm", L"focus", 200, 100) {}
   TButton first, second;
 
  protected:
   void CreateControls() override {
-    first.Create(*this, 96, {0, 0, 40, 20}, "first");
-    second.Create(*this, 97, {0, 25, 40, 20}, "second");
+    first.Create(*this, 96, {0, 0, 40, 20}, L"first");
+    second.Create(*this, 97, {0, 25, 40, 20}, L"second");
   }
 };
 
@@ -158,7 +159,7 @@ class TWatchedControl : public TControl {
   int probes = 0;
 
  protected:
-  TWindowClass WindowClass() const override { return {"STATIC", 0, 0}; }
+  TWindowClass WindowClass() const override { return {L"STATIC", 0, 0}; }
   void Created(const TForm&) override { Subclass(); }
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == kProbe) ++probes;
@@ -239,22 +240,24 @@ DWORD UserObjectCount() {
 // A window that asks for a top-level window with the child style, which the system refuses.
 class TOrphanWindow : public TWindow {
  public:
-  void Create() { CreateHandle({"TOrphanWindow", "", WS_CHILD, 0, 0, 0, 10, 10, nullptr, 0}); }
+  void Create() { CreateHandle({L"TOrphanWindow", L"", WS_CHILD, 0, 0, 0, 10, 10, nullptr, 0}); }
 };
 
 // A window of a class whose name is longer than the system takes.
 class TLongClassWindow : public TWindow {
  public:
-  void Create() { CreateHandle({name.c_str(), "", WS_POPUP, 0, 0, 0, 10, 10, nullptr, 0}); }
-  const std::string name = "T" + std::string(300, 'x');
+  void Create() { CreateHandle({name.c_str(), L"", WS_POPUP, 0, 0, 0, 10, 10, nullptr, 0}); }
+  // One character past the longest name a class may have. (Under Wine a name much longer than that
+  // overruns a buffer of the system's own.)
+  const std::wstring name = L"T" + std::wstring(255, L'x');
 };
 
 // Closes the boxes that the test's thread opens, as a user would, and keeps what they showed.
 class TBoxCloser {
  public:
   struct TBox {
-    std::string title;
-    std::string text;
+    std::wstring title;
+    std::wstring text;
     bool icon;
   };
 
@@ -292,7 +295,7 @@ class TBoxCloser {
       if (const HWND box = FindBox()) {
         {
           const std::lock_guard<std::mutex> lock(mutex_);
-          boxes_.push_back({WindowText(box), TRunningApp::BoxText(box), TRunningApp::BoxHasIcon(box)});
+          boxes_.push_back({WideWindowText(box), TRunningApp::ShownBoxText(box), TRunningApp::BoxHasIcon(box)});
         }
         if (whileOpen) whileOpen();
         PostMessageA(box, WM_COMMAND, IDOK, 0);
@@ -345,9 +348,9 @@ class Layer : public testing::Test {
            NMHDR header = {form.notifying.Handle(), 61, NM_CLICK};
            SendMessageA(form.Handle(), WM_NOTIFY, 61, reinterpret_cast<LPARAM>(&header));
          }},
-        {"click", "click failed",
+        {"click", "click failed on «日本語.txt»",
          [](TTestForm& form, TFault fault) {
-           form.button.OnClick = [fault] { Raise(fault, "click failed"); };
+           form.button.OnClick = [fault] { Raise(fault, "click failed on «日本語.txt»"); };
            SendMessageA(form.Handle(), WM_COMMAND, MAKEWPARAM(60, BN_CLICKED),
                         reinterpret_cast<LPARAM>(form.button.Handle()));
          }},
@@ -400,12 +403,12 @@ TEST_F(Layer, AWindowThatCannotBeMadeRaisesTheSystemsReason) {
     std::string what;
     std::vector<DWORD> reasons;  // the system's error numbers for it: Windows and Wine differ
   } cases[] = {
-      {"unknown class", [&] { TUnknownControl().Create(*form, 70, {0, 0, 10, 10}, ""); },
+      {"unknown class", [&] { TUnknownControl().Create(*form, 70, {0, 0, 10, 10}, L""); },
        "Cannot create the window TNoSuchClass", {ERROR_CANNOT_FIND_WND_CLASS, ERROR_CLASS_DOES_NOT_EXIST}},
       {"child without parent", [] { TOrphanWindow().Create(); }, "Cannot create the window TOrphanWindow",
        {ERROR_TLW_WITH_WSCHILD}},
       {"class name too long", [] { TLongClassWindow().Create(); },
-       "Cannot register the window class T" + std::string(300, 'x'), {ERROR_INVALID_PARAMETER, ERROR_INSUFFICIENT_BUFFER}},
+       "Cannot register the window class T" + std::string(255, 'x'), {ERROR_INVALID_PARAMETER, ERROR_INSUFFICIENT_BUFFER}},
   };
   for (const auto& c : cases) {
     try {
@@ -426,7 +429,7 @@ TEST_F(Layer, WhatTheLayerMakesItFrees) {
     TFullForm form;
     form.Create(application);
     ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
-    ShowMessage(form.Handle(), kTitle, "box");
+    ShowMessage(form.Handle(), kTitle, L"box");
   };
   // The first rounds make what stays for the process's life: libraries, classes, shared icons, and
   // the few regions that Wine keeps for repainting the windows that the boxes covered.
@@ -453,7 +456,7 @@ TEST_F(Layer, ASubclassedControlKeepsOthersInItsChain) {
   for (const bool oursLeavesFirst : {true, false}) {
     SCOPED_TRACE(oursLeavesFirst ? "ours leaves first" : "theirs leaves first");
     auto ours = std::make_unique<TWatchedControl>();
-    ours->Create(*form, 90, {0, 0, 50, 13}, "watched");
+    ours->Create(*form, 90, {0, 0, 50, 13}, L"watched");
     const HWND control = ours->Handle();
     int theirs = 0;
     ASSERT_TRUE(SetWindowSubclass(control, OthersSubclass, 7, reinterpret_cast<DWORD_PTR>(&theirs)));
@@ -507,7 +510,7 @@ TEST_F(Layer, AControlWhoseWindowIsDestroyedLeavesItsForm) {
   int clicks = 0;
   TButton button;
   button.OnClick = [&] { ++clicks; };
-  button.Create(*form, 62, {0, 70, 75, 23}, "going");
+  button.Create(*form, 62, {0, 70, 75, 23}, L"going");
   const HWND window = button.Handle();
   const auto click = [&] {
     SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(62, BN_CLICKED), reinterpret_cast<LPARAM>(window));

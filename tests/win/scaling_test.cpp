@@ -68,7 +68,7 @@ class TScreenFont {
   HGDIOBJ oldFont_;
 };
 
-// The window's font: MS Sans Serif at 8 points.
+// The window's font: the system's dialog font at 8 points.
 class TWindowFont : public TScreenFont {
  public:
   TWindowFont() : TScreenFont(Font()) {}
@@ -81,7 +81,7 @@ class TWindowFont : public TScreenFont {
     ReleaseDC(nullptr, screen);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpyA(font.lfFaceName, "MS Sans Serif");
+    lstrcpyA(font.lfFaceName, "MS Shell Dlg 2");
     return font;
   }
 };
@@ -124,11 +124,16 @@ std::optional<POINT> Find(const TPixels& pixels, COLORREF colour, int left = 0, 
 }
 
 // The columns [first, last] that hold the colour within the rectangle.
-std::pair<int, int> ColumnsOf(const TPixels& pixels, COLORREF colour, const RECT& area) {
+// The first and last columns of the area that hold a dark pixel: text, whose edges an outline font
+// smooths into shades of the background.
+std::pair<int, int> DarkColumnsOf(const TPixels& pixels, const RECT& area) {
   std::pair<int, int> columns = {INT_MAX, -1};
   for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x)
-      if (pixels[y][x] == colour) columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    for (int x = area.left; x < area.right; ++x) {
+      const COLORREF pixel = pixels[y][x];
+      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128)
+        columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    }
   return columns;
 }
 
@@ -242,12 +247,16 @@ TEST_F(Scaling, GlyphIsTheCrispPictureOfItsScaledSizeBesideTheCaption) {
   // The caption's pixels, inside the button's frame, right of the glyph.
   const int frame = 3;
   const auto [textLeft, textRight] =
-      ColumnsOf(button, GetSysColor(COLOR_BTNTEXT), {glyph.x + size, frame, width - frame, height - frame});
+      DarkColumnsOf(button, {glyph.x + size, frame, width - frame, height - frame});
   ASSERT_GE(textRight, textLeft) << "no caption";
   const int gap = font.Scaled(4);
   EXPECT_GE(textLeft - (glyph.x + size), gap);
   EXPECT_LE(textLeft - (glyph.x + size), gap + 2);
-  EXPECT_LE(std::abs(glyph.x - (width - 1 - textRight)), 3) << "glyph and caption not centred";
+  // Centred as the caption is wide, by its letters' advances: an outline font's last letter may end
+  // its ink a few pixels short of them.
+  const int rightMargin = width - (glyph.x + size + gap + font.Extent(app.Text(idApply)).cx);
+  EXPECT_LE(std::abs(glyph.x - rightMargin), 2) << "glyph and caption not centred";
+  EXPECT_LE(textRight, width - rightMargin);
 }
 
 // The message box grows with its font as the system's boxes and dialogs do, by dialog units: its

@@ -54,7 +54,7 @@ std::vector<std::string> FilesIn(const TProgramFolder& folder) {
   const HANDLE search = FindFirstFileW(folder.WidePathOf(L"*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(AnsiFromWide(found.cFileName));
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Ansi(found.cFileName));
   } while (FindNextFileW(search, &found));
   FindClose(search);
   std::sort(names.begin(), names.end());

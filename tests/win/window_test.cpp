@@ -69,7 +69,7 @@ class Window : public testing::Test {
   TProgramFolder folder;
 };
 
-// The design numbers hold as they stand at 96 dots per inch, where MS Sans Serif is 13 pixels high.
+// The design numbers hold as they stand at 96 dots per inch, where the dialog font is 13 pixels high.
 TEST_F(Window, HasAToolWindowFrameAndTheDesignGeometry) {
   const HDC screen = GetDC(nullptr);
   ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
