@@ -71,10 +71,6 @@ std::string Lower(std::string name) {
   return name;
 }
 
-bool IsUtf16(TTextEncoding encoding) {
-  return encoding == TTextEncoding::Utf16LeWithMark || encoding == TTextEncoding::Utf16BeWithMark;
-}
-
 bool WithoutMark(TTextEncoding encoding) {
   return encoding == TTextEncoding::Ansi || encoding == TTextEncoding::Utf8;
 }
