@@ -56,7 +56,7 @@ TLangTable::TEntries PlainLangEntries(const std::string& bytes) {
   const auto lines = PlainLines(text);
   std::string joined;
   for (const std::string& line : lines) joined += line + '\n';
-  const bool utf8 = marked || EncodingOf(joined) == TTextEncoding::Utf8;
+  const bool utf8 = marked || UnmarkedEncoding(joined) == TTextEncoding::Utf8;
   for (std::size_t i = 0; i < leCount; ++i)
     entries[i] = utf8 ? Wide(Utf16FromUtf8(lines[i])) : DecodeLatin1(lines[i]);
   return entries;
