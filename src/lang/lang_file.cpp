@@ -91,8 +91,9 @@ TLangTable ReadLangTable(const TReadFunction& read, std::size_t fileSize, const 
   bool beyondAscii = false;
   for (std::string& line : lines) {
     line = reader.ReadLine();
-    allUtf8 = allUtf8 && IsUtf8(line);
-    beyondAscii = beyondAscii || UnmarkedEncoding(line) == TTextEncoding::Utf8;
+    const bool utf8Line = UnmarkedEncoding(line) == TTextEncoding::Utf8;
+    beyondAscii = beyondAscii || utf8Line;
+    allUtf8 = allUtf8 && (utf8Line || IsAscii(line));
   }
   // Without a mark, the lines are UTF-8 when each is UTF-8 and one holds more than ASCII, as
   // EncodingOf tells their text joined by line ends.

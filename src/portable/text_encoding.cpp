@@ -10,11 +10,11 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
 
+}  // namespace
+
 bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-}  // namespace
 
 std::optional<TTextEncoding> MarkedEncoding(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Mark)) return TTextEncoding::Utf8WithMark;

@@ -20,6 +20,7 @@ TTextEncoding UnmarkedEncoding(std::string_view bytes);
 // The encoding of a whole file's bytes: its mark's, or the one of its unmarked bytes.
 TTextEncoding EncodingOf(std::string_view bytes);
 
+bool IsAscii(std::string_view bytes);
 bool IsUtf16(TTextEncoding encoding);
 // The UTF-16 units of the bytes, two bytes each, in the order given; an odd last byte makes none.
 std::u16string UnitsOf(std::string_view bytes, bool bigEndian);
