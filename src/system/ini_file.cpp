@@ -7,6 +7,7 @@
 
 #include "portable/exception.h"
 #include "system/ansi.h"
+#include "system/file_moves.h"
 #include "system/owned.h"
 #include "system/system_error.h"
 
@@ -94,9 +95,9 @@ void ReplaceBytes(const std::wstring& fileName, const std::string& bytes) {
   file.Reset();
   // A new settings file, or a file system that cannot replace a file so, is moved into place.
   const bool replaced =
-      written && (ReplaceFileW(fileName.c_str(), newFile.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+      written && (FileMoves().replaceFile(fileName.c_str(), newFile.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                                nullptr) ||
-                  MoveFileExW(newFile.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+                  FileMoves().moveFile(newFile.c_str(), fileName.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
   if (!replaced) {
     DeleteFileW(newFile.c_str());
     RaiseUnableToWrite(fileName);
