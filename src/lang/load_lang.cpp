@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "lang/lang_file.h"
+#include "portable/exception.h"
 #include "system/ansi.h"
 #include "system/files.h"
 #include "system/text_file.h"
@@ -47,7 +48,8 @@ bool TfrmMain::ApplyLangFile(const std::wstring& code) {
 }
 
 void TfrmMain::SaveLang() {
-  // Start-up may have ended before the settings object was made: it is made now, to write.
-  if (!iniFile) iniFile.emplace(SettingsFileName());
+  // Start-up makes the settings object as soon as it knows the program's folder; without one, a
+  // config.ini named without a folder would be some other file, in the current folder.
+  if (!iniFile) throw Exception("Unable to write to config.ini: the program's own folder is not known");
   iniFile->WriteString(kSettingsSection, kLanguageKey, curLang);
 }

@@ -44,6 +44,23 @@ std::wstring WideFromAnsi(const std::string& text) {
   return wide;
 }
 
+// A system whose ANSI code page is UTF-8 refuses what is no UTF-8 only when UTF-8 is named as such.
+bool IsAnsiText(const std::string& bytes) {
+  if (bytes.empty()) return true;
+  const UINT codePage = GetACP() == CP_UTF8 ? CP_UTF8 : CP_ACP;
+  return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                             0) > 0;
+}
+
+// A start that ends inside a character is no text of the code page; a character has at most four
+// bytes, so a few tries find the start that ends between two.
+std::string::size_type AnsiPrefixLength(const std::string& text, std::string::size_type maxLength) {
+  if (text.size() <= maxLength) return text.size();
+  std::string::size_type length = maxLength;
+  while (length > 0 && !IsAnsiText(text.substr(0, length))) --length;
+  return length;
+}
+
 // A wchar_t is a UTF-16 unit on Windows: the portable conversion serves.
 std::optional<std::wstring> WideFromUtf8(const std::string& text) {
   const std::optional<std::u16string> units = Utf16FromWtf8(text);

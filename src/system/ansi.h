@@ -15,6 +15,15 @@ std::optional<std::string> ExactAnsi(const std::wstring& text);
 // The UTF-16 text of an ANSI one, as the system reads it.
 std::wstring WideFromAnsi(const std::string& text);
 
+// Whether the code page reads every byte as part of a character: bytes saved in another code page
+// may be no text in this one (1251's Cyrillic where the code page is UTF-8, a double-byte pair
+// that 932 lacks, a double-byte letter cut in two).
+bool IsAnsiText(const std::string& bytes);
+
+// The length of the longest start of the ANSI text that holds at most maxLength bytes and ends
+// between two characters: a double-byte letter, or UTF-8's bytes of one, are never cut apart.
+std::string::size_type AnsiPrefixLength(const std::string& text, std::string::size_type maxLength);
+
 // UTF-8, as files saved by today's editors hold it; as WTF-8, a lone half of a surrogate pair comes
 // back whole. Nothing when the bytes are not WTF-8.
 std::optional<std::wstring> WideFromUtf8(const std::string& text);

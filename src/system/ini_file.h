@@ -28,7 +28,8 @@ class TIniFile {
   // The value of the key spelled in the code page: a code-page file's bytes as they stand, and
   // the others' characters exactly, never a near letter. defaultValue when the file, the section
   // or the key is missing; a key present with an empty value gives the empty string; nothing when
-  // the code page cannot spell the value. At most 2047 bytes are read.
+  // the code page cannot spell the value, or cannot read a code-page file's bytes of it as text
+  // (they were saved in another code page). At most 2047 bytes are read, never half a letter.
   std::optional<std::string> ReadString(const std::string& section, const std::string& key,
                                         const std::string& defaultValue) const;
 
@@ -37,9 +38,10 @@ class TIniFile {
   std::wstring ReadText(const std::string& section, const std::string& key, const std::wstring& defaultValue) const;
 
   // Writes the value into the file at once, keeping its encoding, its mark and every other line,
-  // as the file holds them now (an editor may have saved it since). Raises Exception, "Unable to
-  // write to <path>", when the file cannot be read or written, or is saved in the code page and the
-  // code page cannot spell the value; the file is then as it was.
+  // as the file holds them now (an editor may have saved it since); writes nothing when the file
+  // holds these bytes already. Raises Exception, "Unable to write to <path>", when the file cannot
+  // be read or written, or is saved in the code page and the code page cannot spell the value; the
+  // file is then as it was, or whole under a name the text gives.
   void WriteString(const std::string& section, const std::string& key, const std::wstring& value);
 
  private:

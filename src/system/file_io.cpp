@@ -1,0 +1,50 @@
+#include "system/file_io.h"
+
+#include "portable/exception.h"
+#include "system/ansi.h"
+
+TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, DWORD disposition) {
+  const HANDLE file = CreateFileW(fileName.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return TFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::string> ReadToEnd(const TFileHandle& file, std::size_t maxSize) {
+  LARGE_INTEGER start = {};
+  if (!SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  do {
+    if (!ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) return std::nullopt;
+    bytes.append(buffer, read);
+  } while (read > 0 && bytes.size() <= maxSize);  // checked as it is read, since the file may grow meanwhile
+  return bytes;
+}
+
+bool WriteAt(const TFileHandle& file, ULONGLONG offset, const std::string& bytes) {
+  LARGE_INTEGER position;
+  position.QuadPart = static_cast<LONGLONG>(offset);
+  DWORD written = 0;
+  return SetFilePointerEx(file.Get(), position, nullptr, FILE_BEGIN) &&
+         WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
+}
+
+bool SetLength(const TFileHandle& file, ULONGLONG length) {
+  LARGE_INTEGER position;
+  position.QuadPart = static_cast<LONGLONG>(length);
+  return SetFilePointerEx(file.Get(), position, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get());
+}
+
+void RaiseUnableToWrite(const std::wstring& fileName, const std::wstring& keptAs) {
+  std::string text = "Unable to write to " + Utf8FromWide(fileName);
+  if (!keptAs.empty()) text += ": the file is kept whole as " + Utf8FromWide(keptAs);
+  throw Exception(text);
+}
