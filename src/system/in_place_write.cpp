@@ -14,13 +14,15 @@ void WriteInPlace(const std::wstring& fileName, const std::string& bytes) {
     SetLength(file, old->size());
     RaiseUnableToWrite(fileName);
   }
-  if (WriteAt(file, 0, bytes) && FlushFileBuffers(file.Get()) && SetLength(file, bytes.size()) &&
-      FlushFileBuffers(file.Get()))
+  // The end is set only where it moves: Wine takes a length set again as room asked for anew, which
+  // a full disk refuses.
+  if (WriteAt(file, 0, bytes) && FlushFileBuffers(file.Get()) &&
+      (bytes.size() >= old->size() || (SetLength(file, bytes.size()) && FlushFileBuffers(file.Get()))))
     return;
   // A write that failed all the same (a disk that gave the room in name only, a share that
   // dropped): the user's bytes are put back, over room that is theirs.
   WriteAt(file, 0, *old);
-  SetLength(file, old->size());
+  if (bytes.size() != old->size()) SetLength(file, old->size());
   FlushFileBuffers(file.Get());
   RaiseUnableToWrite(fileName);
 }
