@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,12 @@ TProgramFolder::TProgramFolder(const std::wstring& name)
   CopyOnceLetGo(WideFromAnsi(ProgramUnderTest()), WidePathOf(L"plotwright.exe"));
 }
 
+TProgramFolder TProgramFolder::Prepared(const std::wstring& name) {
+  TProgramFolder folder;
+  folder.path_ = WideTestFolder() + L"ui-locked\\" + name + L"\\";
+  return folder;
+}
+
 void TProgramFolder::AddConverter() const { CopyOnceLetGo(WideTestFolder() + L"plotc.exe", WidePathOf(L"plotc.exe")); }
 
 void TProgramFolder::AddShippedLanguages() const {
@@ -224,6 +231,42 @@ std::vector<std::string> TProgramFolder::ConverterArguments(DWORD timeoutMs) con
   std::vector<std::string> arguments;
   for (const std::wstring& argument : ConverterWideArguments(timeoutMs)) arguments.push_back(Ansi(argument));
   return arguments;
+}
+
+std::vector<std::string> FilesIn(const TProgramFolder& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(folder.WidePathOf(L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Ansi(found.cFileName));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string SettingsOfOnePage(const std::string& lines) {
+  std::string settings = "[plotwright]\r\n" + lines + "password=Secret\r\n\r\n[my notes]\r\n";
+  const std::string last = "the last line\r\n";
+  while (settings.size() + last.size() < 4096) settings += "; a note of the user's\r\n";
+  settings.resize(4096 - last.size(), ' ');
+  return settings + last;
+}
+
+void FillVolume(const TProgramFolder& folder) {
+  ULARGE_INTEGER total;
+  Require(GetDiskFreeSpaceExW(folder.WidePath().c_str(), nullptr, &total, nullptr) && total.QuadPart <= 4u << 20,
+          "the folder " + folder.Path() + " is not on a small volume of its own");
+  // The test may write a filler that its set-up made, where it may make no file.
+  const HANDLE filler =
+      CreateFileW(folder.WidePathOf(L"filler").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr);
+  Require(filler != INVALID_HANDLE_VALUE, "cannot open " + folder.PathOf("filler"));
+  const std::string block(4096, 'f');
+  DWORD written = 0;
+  while (WriteFile(filler, block.data(), block.size(), &written, nullptr) && written == block.size()) {
+  }
+  CloseHandle(filler);
 }
 
 std::string UnableToWriteSettings(const TProgramFolder& folder) {

@@ -37,6 +37,9 @@ class TProgramFolder {
  public:
   explicit TProgramFolder(const std::string& name);
   explicit TProgramFolder(const std::wstring& name);
+  // A program folder that the test's set-up made beside it, under ui-locked, as it stands: one
+  // where the test may write the files but make none (tests/win/locked_folder).
+  static TProgramFolder Prepared(const std::wstring& name);
 
   std::string Path() const { return Ansi(path_); }
   std::string PathOf(const std::string& name) const { return Path() + name; }
@@ -60,8 +63,21 @@ class TProgramFolder {
   std::vector<std::string> ConverterArguments(DWORD timeoutMs = 10000) const;
 
  private:
+  TProgramFolder() = default;
+
   std::wstring path_;
 };
+
+// The names of the files in the folder, sorted.
+std::vector<std::string> FilesIn(const TProgramFolder& folder);
+
+// 4096 bytes of the user's own settings, a page of a volume: a password, the lines given (a
+// language, or none), a section and notes.
+std::string SettingsOfOnePage(const std::string& lines);
+
+// Fills what is left of the folder's volume, a small one of its own, through its file "filler", as
+// a full disk or a quota leave it: the program then gets no room it did not have.
+void FillVolume(const TProgramFolder& folder);
 
 // The error box's text when the program cannot write config.ini in the folder.
 std::string UnableToWriteSettings(const TProgramFolder& folder);

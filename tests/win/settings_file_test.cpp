@@ -2,24 +2,13 @@
 // password the converter gets is the one the user wrote or typed, or none at all, never a near one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "app/control_ids.h"
-#include "driver.h"
+#include "settings_fixture.h"
 
 namespace {
 
 // The ways Notepad saves a file: in the code page, UTF-8 without and with a byte-order mark, and
 // UTF-16 ("Unicode") with one.
 enum class TSaved { CodePage, Utf8, Utf8WithMark, Utf16 };
-
-std::string Encoded(const std::wstring& text, UINT codePage) {
-  const int length = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-  std::string bytes(length, '\0');
-  WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
-  return bytes;
-}
 
 std::string Saved(const std::wstring& text, TSaved how) {
   switch (how) {
@@ -34,83 +23,6 @@ std::string Saved(const std::wstring& text, TSaved how) {
   }
   return {};
 }
-
-// What a press says for a password that the code page cannot spell, in the program's Russian.
-const std::wstring kTypedPasswordUnspellable =
-    L"Пароль содержит буквы, которых нет в кодировке Windows: конвертер получил бы другой пароль. "
-    L"Введите пароль другими буквами.";
-const std::wstring kSavedPasswordUnspellable =
-    L"Пароль из файла config.ini содержит буквы, которых нет в кодировке Windows, и его нельзя передать "
-    L"конвертеру. Введите пароль в поле или исправьте его в config.ini.";
-
-const std::wstring kSavedPasswordUnread =
-    L"Файл config.ini не удалось прочитать при запуске, поэтому пароль по умолчанию неизвестен. "
-    L"Введите пароль в поле.";
-
-// The names of the files in the folder, sorted.
-std::vector<std::string> FilesIn(const TProgramFolder& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW(folder.WidePathOf(L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(Ansi(found.cFileName));
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class SettingsFile : public testing::Test {
- protected:
-  SettingsFile() : folder("settings file") {
-    folder.AddConverter();
-    folder.AddLanguage("ru", TestLanguage("ru"));
-    folder.AddLanguage("es", TestLanguage("es"));
-    folder.WriteFile("story.txt", "source");
-  }
-
-  // Presses the conversion button with the paths filled in and the password box as it stands: the
-  // box that then opens.
-  std::string Press(TRunningApp& app) {
-    app.SetText(idTxt, folder.PathOf("story.txt"));
-    app.SetText(idGam, "out.gam");
-    return app.ClickForBox(idApply);
-  }
-
-  std::vector<std::wstring> Convert(TRunningApp& app) {
-    EXPECT_EQ(Press(app), "ru started");
-    return folder.ConverterWideArguments();
-  }
-
-  // Expects the press to say why nothing starts, and to lead to the password box.
-  void ExpectRefused(TRunningApp& app, const std::wstring& message) {
-    EXPECT_EQ(Press(app), Ansi(message));
-    EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idPass); }));
-    EXPECT_EQ(folder.ConverterWideArguments(3000), std::vector<std::wstring>{});  // it never started
-  }
-
-  // Expects the box that start-up shows, and closes it: its text, which starts with the one given.
-  std::string StartUpBox(TRunningApp& app, const std::string& start) {
-    const HWND box = app.WaitForBox();
-    if (!box) {
-      ADD_FAILURE() << "no box at start-up";
-      return {};
-    }
-    EXPECT_TRUE(TRunningApp::BoxHasIcon(box));
-    const std::string text = TRunningApp::BoxText(box);
-    EXPECT_EQ(text.substr(0, start.size()), start);
-    app.CloseBox(box);
-    return text;
-  }
-
-  // Presses the language button, which cannot remember the language: the box says so.
-  void ExpectUnwritable(TRunningApp& app, int button) {
-    EXPECT_EQ(app.ClickForBox(button), UnableToWriteSettings(folder));
-  }
-
-  TProgramFolder folder;
-};
 
 TEST_F(SettingsFile, ValuesMeanWhatTheUserWroteInEveryEncoding) {
   ASSERT_EQ(GetACP(), 1251u);
@@ -241,6 +153,65 @@ TEST_F(SettingsFile, FileThatCannotBeWrittenStaysAsItWas) {
   }
 }
 
+// Windows keeps a hidden file hidden when it is replaced; Wine's replace does so only for a new file
+// that is hidden too. What crashes left beside the file, copies of the password, goes with the
+// next write, and only with a write.
+TEST_F(SettingsFile, HiddenFileStaysHiddenAndLeftoversOfCrashesGo) {
+  const std::string config = folder.PathOf("config.ini");
+  folder.WriteFile("config.ini", "[plotwright]\r\nlang=es\r\npassword=Secret\r\n");
+  SetFileAttributesA(config.c_str(), FILE_ATTRIBUTE_HIDDEN);
+  for (const char* leftover : {"config.ini.new", "config.ini.new1"})
+    folder.WriteFile(leftover, "[plotwright]\r\nlang=ru\r\npassword=Secret\r\n");
+  TRunningApp app(folder);
+  EXPECT_EQ(app.Text(idLabel1), "es source");
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"config.ini", "config.ini.new", "config.ini.new1", "es.lng",
+                                                        "plotc.exe", "plotwright.exe", "ru.lng", "story.txt"}));
+  app.Click(idRu);
+  EXPECT_TRUE(WaitUntil([&] { return app.Text(idLabel1) == "ru source"; }));
+  app.Sync();
+  EXPECT_FALSE(app.BoxOpen());
+  EXPECT_EQ(folder.ReadFile("config.ini"), "[plotwright]\r\nlang=ru\r\npassword=Secret\r\n");
+  EXPECT_EQ(GetFileAttributesA(config.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+            static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"config.ini", "es.lng", "plotc.exe", "plotwright.exe",
+                                                        "ru.lng", "story.txt"}));
+}
+
+// The file's last change, as the system keeps it.
+FILETIME LastWriteTime(const std::string& path) {
+  FILETIME written = {};
+  const HANDLE file = CreateFileW(WideFromAnsi(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  GetFileTime(file, nullptr, nullptr, &written);
+  CloseHandle(file);
+  return written;
+}
+
+// A start that finds its language saved, and a press of that language, write nothing: no new
+// file, no flush, no replace.
+TEST_F(SettingsFile, LanguageSavedAlreadyIsNotWrittenAgain) {
+  const std::string settings = "[plotwright]\r\nlang=es\r\npassword=Secret\r\n";
+  folder.WriteFile("config.ini", settings);
+  const std::string config = folder.PathOf("config.ini");
+  const FILETIME longAgo = {0xC89DC000, 0x01C07385};  // the first of January, 2001
+  const HANDLE file = CreateFileA(config.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &longAgo));
+  CloseHandle(file);
+  {
+    TRunningApp app(folder);
+    EXPECT_EQ(app.Text(idLabel1), "es source");
+    app.Click(idEs);
+    app.Sync();
+    EXPECT_FALSE(app.BoxOpen());
+  }
+  EXPECT_EQ(folder.ReadFile("config.ini"), settings);
+  const FILETIME written = LastWriteTime(config);
+  EXPECT_EQ(std::make_pair(written.dwHighDateTime, written.dwLowDateTime),
+            std::make_pair(longAgo.dwHighDateTime, longAgo.dwLowDateTime));
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"config.ini", "es.lng", "plotc.exe", "plotwright.exe",
+                                                        "ru.lng", "story.txt"}));
+}
+
 // Both of start-up's notices are shown, one after the other.
 TEST_F(SettingsFile, EveryStartUpNoticeIsShown) {
   folder.WriteFile("config.ini", Saved(L"[plotwright]\r\npassword=Κωδικός\r\n", TSaved::Utf8));
@@ -260,35 +231,11 @@ TEST_F(SettingsFile, EveryStartUpNoticeIsShown) {
 TEST(FullVolume, WriteThatStopsPartWayLeavesTheFileAsItWas) {
   // Mounted by the test's fixture, tests/win/full_volume, where this folder is made.
   TProgramFolder folder("full volume");
-  ULARGE_INTEGER total;
-  ASSERT_TRUE(GetDiskFreeSpaceExW(folder.WidePath().c_str(), nullptr, &total, nullptr));
-  ASSERT_LE(total.QuadPart, 4u << 20) << "the folder is not on the small volume of its own";
   folder.AddLanguage("ru", TestLanguage("ru"));
-  // 4096 bytes of the user's own: a password, a section and notes, and no language yet.
-  std::string settings = "[plotwright]\r\npassword=Secret\r\n\r\n[my notes]\r\n";
-  const std::string last = "the last line\r\n";
-  while (settings.size() + last.size() < 4096) settings += "; a note of the user's\r\n";
-  settings.resize(4096 - last.size(), ' ');
-  settings += last;
+  const std::string settings = SettingsOfOnePage("");
   folder.WriteFile("config.ini", settings);
-  // Fills what is left of the volume.
-  const HANDLE filler = CreateFileW(folder.WidePathOf(L"filler").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                                    nullptr);
-  ASSERT_NE(filler, INVALID_HANDLE_VALUE);
-  const std::string block(4096, 'f');
-  DWORD written = 0;
-  while (WriteFile(filler, block.data(), block.size(), &written, nullptr) && written == block.size()) {
-  }
-  CloseHandle(filler);
-
-  {
-    TRunningApp app(folder);
-    const HWND box = app.WaitForBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TRunningApp::BoxText(box), UnableToWriteSettings(folder));
-    app.CloseBox(box);
-    EXPECT_EQ(app.Text(idLabel1), "ru source");
-  }
+  FillVolume(folder);
+  ExpectStartUpUnableToWrite(folder);
   EXPECT_TRUE(folder.ReadFile("config.ini") == settings) << folder.ReadFile("config.ini").substr(4000);
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"config.ini", "filler", "plotwright.exe", "ru.lng"}));
   folder.Remove("filler");

@@ -3,7 +3,6 @@
 // user's file, and what the user is told.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <thread>
 
 #include "driver.h"
@@ -67,7 +66,7 @@ BOOL WINAPI InjectedReplace(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backu
       return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
     case TReplaceOutcome::UnableToMoveReplacement2:
       SetFileAttributesW(replacement, GetFileAttributesW(replaced));
-      MoveFileExW(replaced, backup ? backup : (std::wstring(replaced) + L"~RF1.TMP").c_str(), MOVEFILE_REPLACE_EXISTING);
+      MoveFileExW(replaced, backup ? backup : (std::wstring(replaced) + L"~RF1.TMP").c_str(), 0);
       return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
   }
   return Fail(ERROR_INVALID_PARAMETER);
@@ -77,20 +76,6 @@ BOOL WINAPI InjectedMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
   if (injected.held == THeld::Everything || (injected.held == THeld::NewFile && from == injected.newFileName))
     return Fail(ERROR_SHARING_VIOLATION);
   return MoveFileExW(from, to, flags);
-}
-
-// The names of the files in the folder, sorted.
-std::vector<std::wstring> FilesIn(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class SettingsWriter : public testing::Test {
@@ -132,38 +117,54 @@ TEST_F(SettingsWriter, EveryOutcomeOfTheReplaceKeepsTheUserFileWhole) {
     const char* name;
     TReplaceOutcome replace;
     THeld held;
-    std::wstring file;  // where the user's text is afterwards
+    std::string file;  // where the user's text is afterwards
     std::string bytes;
     std::string told;
   } cases[] = {
-      {"replaced", TReplaceOutcome::Replaced, THeld::Nothing, L"config.ini", kWritten, ""},
-      {"file not found", TReplaceOutcome::FileNotFound, THeld::Everything, L"config.ini", kWritten, ""},
-      {"access denied", TReplaceOutcome::AccessDenied, THeld::Everything, L"config.ini", kWritten, ""},
-      {"sharing violation", TReplaceOutcome::SharingViolation, THeld::Everything, L"config.ini", kWritten, ""},
-      {"1175", TReplaceOutcome::UnableToRemoveReplaced, THeld::Everything, L"config.ini", kWritten, ""},
-      {"1176", TReplaceOutcome::UnableToMoveReplacement, THeld::Everything, L"config.ini", kWritten, ""},
-      {"1176, the old file gone", TReplaceOutcome::UnableToMoveReplacementOldGone, THeld::Nothing, L"config.ini",
+      {"replaced", TReplaceOutcome::Replaced, THeld::Nothing, "config.ini", kWritten, ""},
+      {"file not found", TReplaceOutcome::FileNotFound, THeld::Everything, "config.ini", kWritten, ""},
+      {"access denied", TReplaceOutcome::AccessDenied, THeld::Everything, "config.ini", kWritten, ""},
+      {"sharing violation", TReplaceOutcome::SharingViolation, THeld::Everything, "config.ini", kWritten, ""},
+      {"1175", TReplaceOutcome::UnableToRemoveReplaced, THeld::Everything, "config.ini", kWritten, ""},
+      {"1176", TReplaceOutcome::UnableToMoveReplacement, THeld::Everything, "config.ini", kWritten, ""},
+      {"1176, the old file gone", TReplaceOutcome::UnableToMoveReplacementOldGone, THeld::Nothing, "config.ini",
        kWritten, ""},
       {"1176, the old file gone, every move refused", TReplaceOutcome::UnableToMoveReplacementOldGone,
-       THeld::Everything, L"config.ini.new", kWritten, unable + ": the file is kept whole as " +
+       THeld::Everything, "config.ini.new", kWritten, unable + ": the file is kept whole as " +
        Utf8FromWide(folder.WidePathOf(L"config.ini.new"))},
-      {"1177", TReplaceOutcome::UnableToMoveReplacement2, THeld::Nothing, L"config.ini", kWritten, ""},
-      {"1177, the new file held", TReplaceOutcome::UnableToMoveReplacement2, THeld::NewFile, L"config.ini", kSettings,
+      {"1177", TReplaceOutcome::UnableToMoveReplacement2, THeld::Nothing, "config.ini", kWritten, ""},
+      {"1177, the new file held", TReplaceOutcome::UnableToMoveReplacement2, THeld::NewFile, "config.ini", kSettings,
        unable},
-      {"1177, every move refused", TReplaceOutcome::UnableToMoveReplacement2, THeld::Everything, L"config.ini.old",
-       kSettings, unable + ": the file is kept whole as " + Utf8FromWide(folder.WidePathOf(L"config.ini.old"))},
+      {"1177, every move refused", TReplaceOutcome::UnableToMoveReplacement2, THeld::Everything, "config.ini.old",
+       kSettings, unable + ": the file is kept whole as " +
+       Utf8FromWide(folder.WidePathOf(L"config.ini.old"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const std::wstring& name : FilesIn(folder.WidePath())) folder.Remove(Ansi(name));
+    for (const std::string& name : FilesIn(folder)) folder.Remove(name);
     folder.WriteFile("config.ini", kSettings);
     SetFileAttributesW(FileName().c_str(), FILE_ATTRIBUTE_HIDDEN);
     injected = {c.replace, c.held, folder.WidePathOf(L"config.ini.new")};
     EXPECT_EQ(WriteLanguage(L"es"), c.told);
-    EXPECT_EQ(FilesIn(folder.WidePath()), std::vector<std::wstring>{c.file});
-    EXPECT_EQ(folder.ReadFile(Ansi(c.file)), c.bytes);
-    EXPECT_TRUE(GetFileAttributesW(folder.WidePathOf(c.file).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{c.file});
+    EXPECT_EQ(folder.ReadFile(c.file), c.bytes);
+    EXPECT_TRUE(GetFileAttributesA(folder.PathOf(c.file).c_str()) & FILE_ATTRIBUTE_HIDDEN);
   }
+}
+
+// Another copy of the program starts while a replace has the file under no name: it waits for the
+// new one to take the name, and reads the user's settings, never none.
+TEST_F(SettingsWriter, StartDuringAReplaceReadsTheFileOnceInPlace) {
+  folder.WriteFile("config.ini.new", kWritten);
+  std::thread replace([&] {
+    Sleep(200);  // the other copy's replace, a moment after this start looked
+    MoveFileExW(folder.WidePathOf(L"config.ini.new").c_str(), FileName().c_str(), 0);
+  });
+  const TIniFile settings(FileName());
+  replace.join();
+  EXPECT_EQ(settings.ReadFailure(), std::nullopt);
+  EXPECT_EQ(settings.ReadString("plotwright", "password", "Zq"), "Secret");
+  EXPECT_EQ(settings.ReadString("plotwright", "lang", "ru"), "es");
 }
 
 }  // namespace
