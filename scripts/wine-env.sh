@@ -16,9 +16,11 @@ LOCPATH_DIR="$PLOTWRIGHT_ROOT/build/locale"
 # program's users', unless given. Wine takes the code page from the Unix locale, which must exist:
 # ru_RU gives 1251, en_US 1252, ja_JP 932 (a double-byte one), and hi_IN, a locale with no ANSI
 # code page of its own, 65001 (UTF-8, as Windows' "Use Unicode UTF-8 for worldwide language
-# support" gives), while Wine's own messages stay English.
+# support" gives), while Wine's own messages stay English. With WINE_USER set, the command runs as
+# that user, at home in WINE_HOME: root passes every permission check, so what a user may not do
+# is tried as one who is not root.
 in_wine_locale() {
-  local lang
+  local lang as_user=()
   case "${PLOTWRIGHT_CODE_PAGE:-1251}" in
     1251) lang=ru_RU.UTF-8 ;;
     1252) lang=en_US.UTF-8 ;;
@@ -26,7 +28,8 @@ in_wine_locale() {
     65001) lang=hi_IN.UTF-8 ;;
     *) echo "No locale gives code page $PLOTWRIGHT_CODE_PAGE." >&2; return 2 ;;
   esac
-  env -u LC_ALL -u LANGUAGE LOCPATH="$LOCPATH_DIR" LANG="$lang" LC_MESSAGES=en_US.UTF-8 "$@"
+  [ -n "${WINE_USER:-}" ] && as_user=(runuser -u "$WINE_USER" -- env HOME="$WINE_HOME")
+  "${as_user[@]}" env -u LC_ALL -u LANGUAGE LOCPATH="$LOCPATH_DIR" LANG="$lang" LC_MESSAGES=en_US.UTF-8 "$@"
 }
 
 # Runs a Windows program: a 64-bit one, which may start 32-bit ones where Wine runs them.
@@ -69,8 +72,11 @@ stop_display() {
   PLOTWRIGHT_XVFB_PID=
 }
 
+# The Wine server of this prefix, which belongs to the prefix's user.
+wine_server() { in_wine_locale "$WINESERVER" "$@"; }
+
 # Ends the Wine server of this prefix only, with every Windows program still running in it.
-stop_wine() { "$WINESERVER" -k 2>/dev/null || true; }
+stop_wine() { wine_server -k 2>/dev/null || true; }
 
 # Makes the locales and the prefix once: prepare_wine PREFIX [desktop]. With "desktop" every
 # window opens inside a virtual desktop, which spares the tests Wine's two-second wait for a window
@@ -89,17 +95,20 @@ prepare_wine() {
     [ -d "$LOCPATH_DIR/ja_JP.UTF-8" ] || localedef -i ja_JP -f UTF-8 "$LOCPATH_DIR/ja_JP.UTF-8"
     [ -d "$LOCPATH_DIR/hi_IN.UTF-8" ] || localedef -i hi_IN -f UTF-8 "$LOCPATH_DIR/hi_IN.UTF-8"
     if [ -f "$ready" ] && [ "$kind" = wow64 ] && [ "$(cat "$ready")" != wow64 ]; then
-      "$WINESERVER" -k 2>/dev/null || true
+      stop_wine
       rm -rf "$WINEPREFIX"
     fi
     if [ ! -f "$ready" ]; then
+      # Wine takes only a prefix that belongs to the user who runs it.
+      mkdir -p "$WINEPREFIX"
+      [ -n "${WINE_USER:-}" ] && chown "$WINE_USER:" "$WINEPREFIX"
       if [ "$kind" = wow64 ]; then run_wine32 wineboot -i; else run_wine wineboot -i; fi >/dev/null 2>&1
       run_wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
       if [ "${2:-}" = desktop ]; then
         run_wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         run_wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
       fi
-      "$WINESERVER" -w
+      wine_server -w
       echo "$kind" >"$ready"
     fi
     # Wine as Debian installs it looks for its own fonts (MS Sans Serif, Tahoma, Marlett...) under a
@@ -118,7 +127,7 @@ prepare_dpi_wine() {
   prepare_wine "$PLOTWRIGHT_ROOT/build/wineprefix-$1dpi" desktop
   if [ ! -f "$WINEPREFIX/.plotwright-dpi" ]; then
     run_wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-    "$WINESERVER" -w
+    wine_server -w
     touch "$WINEPREFIX/.plotwright-dpi"
   fi
 }
