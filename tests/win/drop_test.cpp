@@ -4,7 +4,6 @@
 
 #include <oleacc.h>
 
-
 #include "app/control_ids.h"
 #include "driver.h"
 
@@ -71,7 +70,6 @@ TProgramFolder DropsFolder() {
 
 class Drops : public testing::Test {
  protected:
-
   // The boxes once the handler has finished.
   TBoxes Boxes() {
     app.Sync();
@@ -83,15 +81,12 @@ class Drops : public testing::Test {
     app.SetWideText(idGam, boxes.second);
   }
 
-  // Drops the files from a file manager in front, with a screen reader listening; checks that the
+  // Drops the files from a file manager in front, at a point or on a control; checks that the
   // program took the drop.
-  void DropFromFileManager(POINT point, const std::vector<std::wstring>& files) {
+  template <class TPlace>
+  void DropFromFileManager(TPlace place, const std::vector<std::wstring>& files) {
     ASSERT_TRUE(fileManager.ToFront());
-    ASSERT_EQ(app.DropFiles(point, files), kFinished);
-  }
-  void DropFromFileManager(int id, const std::vector<std::wstring>& files) {
-    const RECT bounds = app.Bounds(id);
-    DropFromFileManager({(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2}, files);
+    ASSERT_EQ(app.DropFiles(place, files), kFinished);
   }
 
   // Checks that the window has come to the front with the focus in the box, its whole text
