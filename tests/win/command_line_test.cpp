@@ -64,6 +64,8 @@ TEST_F(CommandLine, FileNamedIsTheSourceAndProposesTheOutput) {
     EXPECT_FALSE(app.BoxOpen());
     EXPECT_TRUE(WaitUntil([&] { return app.Focus() == app.Control(idTxt); }));
     EXPECT_EQ(app.Selection(idTxt), std::make_pair(0, static_cast<int>(c.source.size())));
+    // The command line is read without the shell library, whose start would cost every start.
+    EXPECT_FALSE(app.ModuleLoaded("shell32.dll"));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -302,6 +304,22 @@ TRunningApp::~TRunningApp() {
   WaitForSingleObject(process_.hProcess, 10000);
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
+}
+
+bool TRunningApp::ModuleLoaded(const char* name) const {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, ProcessId());
+  HMODULE modules[256];
+  DWORD size = 0;
+  // All of them, those of a 32-bit program too.
+  EnumProcessModulesEx(process, modules, sizeof modules, &size, LIST_MODULES_ALL);
+  bool loaded = false;
+  for (DWORD i = 0; i < size / sizeof(HMODULE) && i < std::size(modules); ++i) {
+    char moduleName[MAX_PATH] = "";
+    GetModuleBaseNameA(process, modules[i], moduleName, sizeof moduleName);
+    loaded = loaded || lstrcmpiA(moduleName, name) == 0;
+  }
+  CloseHandle(process);
+  return loaded;
 }
 
 std::vector<HWND> TRunningApp::TopLevelWindows() const {

@@ -126,6 +126,8 @@ class TRunningApp {
   TRunningApp& operator=(const TRunningApp&) = delete;
 
   DWORD ProcessId() const { return process_.dwProcessId; }
+  // Whether the program has loaded the library of that name (e.g. "oleacc.dll").
+  bool ModuleLoaded(const char* name) const;
   // The visible main window, once it is shown.
   HWND MainWindow();
   // Whether the main window is shown now.
