@@ -83,6 +83,7 @@ TEST_F(CommandLine, SeveralFilesAFolderOrNoSuchFileAreRefused) {
       {Path(L"sources\\my story.txt"), "ru", several},  // not quoted
       {Quoted(Path(L"sources")), "ru", Path(L"sources") + L" — это папка, а не файл."},
       {L"missing.txt", "ru", L"Файл " + Path(L"missing.txt") + L" не найден."},
+      {L"Café.txt", "ru", L"Файл " + Path(L"Café.txt") + L" не найден."},
       {L"missing.txt", "es", L"No se encuentra el archivo " + Path(L"missing.txt") + L"."},
   };
   for (const auto& c : cases) {
@@ -91,7 +92,7 @@ TEST_F(CommandLine, SeveralFilesAFolderOrNoSuchFileAreRefused) {
     TRunningApp app(folder, c.arguments, Path(L""));
     const HWND box = app.WaitForBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TRunningApp::BoxText(box), Ansi(c.box));
+    EXPECT_EQ(TRunningApp::ShownBoxText(box), c.box);
     EXPECT_FALSE(app.MainWindowShown());
     app.CloseBox(box);
     EXPECT_EQ(app.Text(idLabel1), c.language + " source");

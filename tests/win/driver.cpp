@@ -552,7 +552,7 @@ namespace {
 
 // The Unix path of a file on Wine's drive Z:, the root of the Unix side, where the tests' files are.
 std::wstring UnixPath(const std::wstring& path) {
-  Require(path.compare(0, 3, L"Z:\\") == 0, "not on drive Z: " + AnsiFromWide(path));
+  Require(path.compare(0, 3, L"Z:\\") == 0, "not on drive Z: " + Ansi(path));
   std::wstring unixPath = path.substr(2);
   std::replace(unixPath.begin(), unixPath.end(), L'\\', L'/');
   return unixPath;

@@ -111,7 +111,7 @@ class Drops : public testing::Test {
   void ExpectBox(const std::wstring& text) {
     const HWND box = app.WaitForBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TRunningApp::BoxText(box), Ansi(text));
+    EXPECT_EQ(TRunningApp::ShownBoxText(box), text);
     EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
     app.CloseBox(box);
   }
@@ -174,9 +174,12 @@ TEST_F(Drops, NamesInAnyAlphabetAndOfAnyLengthAreKeptWhole) {
   }
 }
 
-// Which of several was meant is not the program's to guess; a folder is no file. Nothing changes.
+// Which of several was meant is not the program's to guess; a folder is no file. Nothing changes,
+// and the box names the folder exactly, in any alphabet.
 TEST_F(Drops, SeveralFilesOrAFolderAreRefused) {
   const std::wstring sources = folder.WidePathOf(L"sources");
+  const std::wstring foreign = Source(L"Café папка");
+  CreateDirectoryW(foreign.c_str(), nullptr);
   const struct {
     int id;
     std::vector<std::wstring> dropped;
@@ -187,6 +190,7 @@ TEST_F(Drops, SeveralFilesOrAFolderAreRefused) {
       {idGam, {Source(L"story.txt"), sources}, L"На окно перетащено несколько файлов. Перетащите один файл."},
       {idTxt, {sources}, sources + L" — это папка, а не файл."},
       {idGam, {sources}, sources + L" — это папка, а не файл."},
+      {idTxt, {foreign}, foreign + L" — это папка, а не файл."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Ansi(c.box));
