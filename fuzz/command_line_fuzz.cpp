@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "argv_split.h"
 #include "convert/command_line.h"
+#include "portable/argument_split.h"
 #include "portable/utf.h"
 
 namespace {

@@ -131,3 +131,16 @@ prepare_dpi_wine() {
     touch "$WINEPREFIX/.plotwright-dpi"
   fi
 }
+
+# Makes, once, a test prefix like the standard one but without the virtual desktop, whose windows
+# are windows of the X display itself, as on a Linux desktop: only there does Wine take files
+# dropped by other X programs (a drop on the virtual desktop's window arrives as one empty name).
+# Its windows are not managed, so that Wine waits for no window manager when one is hidden.
+prepare_drop_wine() {
+  prepare_wine "$PLOTWRIGHT_ROOT/build/wineprefix-drops"
+  if [ ! -f "$WINEPREFIX/.plotwright-drops" ]; then
+    run_wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    "$WINESERVER" -w
+    touch "$WINEPREFIX/.plotwright-drops"
+  fi
+}

@@ -39,6 +39,18 @@ TTranslations Translations(TBuiltInText text) {
               L"конвертеру. Поле пароля оставлено пустым",
               L"La contraseña del archivo %s contiene letras que la codificación de Windows no admite y no se puede "
               L"pasar al conversor. El campo de la contraseña se ha dejado vacío"};
+    case TBuiltInText::SeveralFilesDropped:
+      return {L"На окно перетащено несколько файлов. Перетащите один файл.",
+              L"Se han arrastrado varios archivos a la ventana. Arrastre un solo archivo."};
+    case TBuiltInText::SeveralFilesGiven:
+      return {L"Программа запущена с несколькими файлами в командной строке, а открывает один. Путь, в котором "
+              L"есть пробелы, нужно заключить в кавычки.",
+              L"El programa se inició con varios archivos en la línea de comandos, pero abre uno solo. Una ruta con "
+              L"espacios debe ir entre comillas."};
+    case TBuiltInText::FolderGiven:
+      return {L"%s — это папка, а не файл.", L"%s es una carpeta, no un archivo."};
+    case TBuiltInText::NoFileGiven:
+      return {L"Файл %s не найден.", L"No se encuentra el archivo %s."};
   }
   return {L"", L""};
 }
@@ -48,4 +60,9 @@ TTranslations Translations(TBuiltInText text) {
 std::wstring BuiltInText(TBuiltInText text, const std::wstring& langCode) {
   const TTranslations translations = Translations(text);
   return langCode == L"es" ? translations.es : translations.ru;
+}
+
+std::wstring BuiltInText(TBuiltInText text, const std::wstring& langCode, const std::wstring& argument) {
+  std::wstring message = BuiltInText(text, langCode);
+  return message.replace(message.find(L"%s"), 2, argument);
 }

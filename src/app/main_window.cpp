@@ -10,6 +10,7 @@
 
 TfrmMain::TfrmMain() : TForm(L"TfrmMain", L"Plotwright", 420, 160) {
   OnCreate = [this] { FormCreate(); };
+  OnDropFiles = [this](const std::vector<std::wstring>& names, TControl* target) { FormDropFiles(names, target); };
   btnFindTxt.OnClick = [this] { btnFindTxtClick(); };
   btnFindGam.OnClick = [this] { btnFindGamClick(); };
   btnApply.OnClick = [this] { btnApplyClick(); };
@@ -75,10 +76,9 @@ void TfrmMain::FormCreate() {
     if (languageRead && settingsRead) SaveLang();
   });
   // Told last, once the rest of start-up is done, in the language just loaded.
+  RunGuarded([&] { OpenGivenFile(); });
   if (!settingsRead) throw Exception(*iniFile->ReadFailure());
   if (!defaultPassword) {
-    std::wstring message = BuiltInText(TBuiltInText::SavedPasswordAtStartUp, curLang);
-    message.replace(message.find(L"%s"), 2, iniFile->FileName());
-    throw Exception(Utf8FromWide(message));
+    throw Exception(Utf8FromWide(BuiltInText(TBuiltInText::SavedPasswordAtStartUp, curLang, iniFile->FileName())));
   }
 }

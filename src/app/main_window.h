@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/built_in_texts.h"
 #include "app/lang_table.h"
@@ -54,11 +55,22 @@ class TfrmMain : public TForm {
   std::optional<std::string> defaultPassword;
 
   void FormCreate();
+  void FormDropFiles(const std::vector<std::wstring>& names, TControl* target);
   void btnFindTxtClick();
   void btnFindGamClick();
   void btnApplyClick();
   void btnRuClick();
   void btnEsClick();
+
+  // Puts a chosen source in its box and proposes the output name from it.
+  void SetSource(const std::wstring& path);
+  // Takes the file that the command line names, if any, or says why it takes none.
+  void OpenGivenFile();
+  // Why a path given from outside the program cannot be taken (a folder, or no file), in the
+  // language loaded; nothing when it names a file.
+  std::optional<std::wstring> GivenFileRefusal(const std::wstring& path) const;
+  // Puts the path in the box as a choice in the box's dialog would, and leads there.
+  void TakeGivenFile(const std::wstring& path, TEdit& box);
 
   // Loads the language file of the code and remembers the code in the settings file.
   void LoadLang(const std::wstring& code);

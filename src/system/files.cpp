@@ -36,6 +36,20 @@ bool FileExists(const std::wstring& path) {
   return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+bool FolderExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A path that the system cannot make full (an empty one) is given back as it is: it names no file.
+std::wstring FullPathName(const std::wstring& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return path;
+  std::wstring fullPath(size, L'\0');
+  fullPath.resize(GetFullPathNameW(path.c_str(), size, fullPath.data(), nullptr));
+  return fullPath;
+}
+
 // The path is taken whole, however long: a cut one would name another folder. A buffer that the
 // path fills is too small (the system cuts the path to fit without saying so, on older systems
 // without even a closing zero), and is doubled.

@@ -10,6 +10,13 @@
 // wildcard of the search (which could match some other file, see HasWildcard), never exists.
 bool FileExists(const std::wstring& path);
 
+// True when the system finds a folder by this name.
+bool FolderExists(const std::wstring& path);
+
+// The full path that a path names, a relative one taken against the current folder, however long;
+// one that the system cannot make full (an empty one) as it is.
+std::wstring FullPathName(const std::wstring& path);
+
 // The full path of the running executable.
 std::wstring ModuleFileName();
 

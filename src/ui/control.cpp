@@ -42,8 +42,12 @@ std::wstring TControl::Text() const {
 }
 
 void TControl::FocusControl(HWND control) {
-  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
+  SelectAll(control);
   ::SetFocus(control);
+}
+
+void TControl::SelectAll(HWND control) {
+  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
 }
 
 // A text the control already shows is left as it is: setting it again would only measure and paint

@@ -39,6 +39,9 @@ class TControl : public TWindowBase {
   // Gives the keyboard focus to the control as Tab does: an edit box gets its whole text selected.
   void SetFocus() { FocusControl(Handle()); }
   static void FocusControl(HWND control);
+  // Selects an edit box's whole text, as Tab does; other controls have no text to select.
+  void SelectAll() const { SelectAll(Handle()); }
+  static void SelectAll(HWND control);
 
   // Runs when the control is clicked (buttons and check boxes).
   std::function<void()> OnClick;

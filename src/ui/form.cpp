@@ -5,6 +5,7 @@
 #include "system/system_error.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/dropped_files.h"
 #include "ui/message_box.h"
 #include "ui/text_extent.h"
 
@@ -44,7 +45,9 @@ void TForm::Create(const TApplication& application) {
   textHeight_ = TextHeight(font_.Get());
   // A tool window has no taskbar entry of its own unless it asks for one.
   const HWND mainForm = application.MainFormHandle();
-  const DWORD exStyle = kExStyle | (mainForm ? 0 : WS_EX_APPWINDOW);
+  // A form that takes drops says so by its style, which asks for no library; the shell library
+  // that reads a drop is loaded when the first one comes.
+  const DWORD exStyle = kExStyle | (mainForm ? 0 : WS_EX_APPWINDOW) | (OnDropFiles ? WS_EX_ACCEPTFILES : 0);
   RECT frame = {0, 0, Scaled(clientWidth_), Scaled(clientHeight_)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, exStyle);
   CreateHandle({className_, caption_.c_str(), kStyle, exStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
@@ -57,6 +60,18 @@ void TForm::AddControl(TControl& control) { controls_.push_back({control.Handle(
 
 void TForm::ShowMessage(const std::wstring& text) const {
   ::ShowMessage(BoxOwner(Handle()), application_->Title(), text);
+}
+
+void TForm::BringToFront() const { SetForegroundWindow(Handle()); }
+
+// An inactive form gives the focus back on activation to the control that held it last: this one.
+void TForm::SetActiveControl(TControl& control) {
+  if (GetActiveWindow() == Handle()) {
+    control.SetFocus();
+    return;
+  }
+  control.SelectAll();
+  focusToRestore_ = control.Handle();
 }
 
 int TForm::Scaled(int design) const { return MulDiv(design, textHeight_, kDesignTextHeight); }
@@ -119,6 +134,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(wParam) == WM_DESTROY)
         std::erase_if(controls_, [&](const TChild& child) { return child.window == reinterpret_cast<HWND>(lParam); });
       break;
+    case WM_DROPFILES:
+      DropFiles(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_DESTROY:
       application_->FormDestroyed(*this);
       return 0;
@@ -145,6 +163,15 @@ TControl* TForm::FindControl(HWND window) const {
   for (const TChild& child : controls_)
     if (child.window == window) return child.control;
   return nullptr;
+}
+
+// A drop is read, and given back to the system, even when the form takes none: while a modal box
+// is open, the form takes no input, and a handler must not run beneath the box.
+void TForm::DropFiles(HDROP drop) {
+  const TDroppedFiles dropped = ReadDroppedFiles(drop);
+  if (!IsWindowEnabled(Handle())) return;
+  const HWND under = ChildWindowFromPointEx(Handle(), dropped.point, CWP_SKIPINVISIBLE);
+  OnDropFiles(dropped.names, FindControl(under));
 }
 
 int TForm::FocusedPushButtonId() const {

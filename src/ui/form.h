@@ -39,6 +39,10 @@ class TForm : public TWindow {
 
   // Runs once the controls exist and before the window is first shown.
   std::function<void()> OnCreate;
+  // Runs when files are dropped on the window from a file manager, with their full paths and the
+  // control under the point of the drop (none when it is on the form itself). A form with this
+  // handler takes drops; one that is disabled, under a modal box, takes none.
+  std::function<void(const std::vector<std::wstring>& names, TControl* target)> OnDropFiles;
 
   // Called by each control once its window exists. The control is the form's until its window is
   // destroyed.
@@ -48,6 +52,12 @@ class TForm : public TWindow {
 
   // A message box titled with the application's title, modal on this form once it is shown.
   void ShowMessage(const std::wstring& text) const;
+
+  // Makes the form the foreground window, where the keyboard goes, when the system lets it.
+  void BringToFront() const;
+  // Gives the control the keyboard focus as Tab does, an edit box with its whole text selected:
+  // now when the form is active, else when it is next activated.
+  void SetActiveControl(TControl& control);
 
  protected:
   // Creates the form's controls, once its window exists.
@@ -60,6 +70,7 @@ class TForm : public TWindow {
   void RestoreFocus();
   TControl* FindControl(HWND window) const;
   int FocusedPushButtonId() const;
+  void DropFiles(HDROP drop);
 
   const wchar_t* className_;
   std::wstring caption_;

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "argv_split.h"
+#include "portable/argument_split.h"
 
 namespace {
 

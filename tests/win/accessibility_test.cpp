@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <oleacc.h>
-#include <psapi.h>
 
 #include <string>
 #include <vector>
@@ -146,22 +145,6 @@ class TLiveRegionListener {
 
 TLiveRegionListener* TLiveRegionListener::listener_ = nullptr;
 
-bool ModuleLoaded(const TRunningApp& app, const char* name) {
-  const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, app.ProcessId());
-  HMODULE modules[256];
-  DWORD size = 0;
-  // All of them, those of a 32-bit program too.
-  EnumProcessModulesEx(process, modules, sizeof modules, &size, LIST_MODULES_ALL);
-  bool loaded = false;
-  for (DWORD i = 0; i < size / sizeof(HMODULE) && i < std::size(modules); ++i) {
-    char moduleName[MAX_PATH] = "";
-    GetModuleBaseNameA(process, modules[i], moduleName, sizeof moduleName);
-    loaded = loaded || lstrcmpiA(moduleName, name) == 0;
-  }
-  CloseHandle(process);
-  return loaded;
-}
-
 class Accessibility : public testing::Test {
  protected:
   Accessibility() : folder("accessibility") {
@@ -248,7 +231,7 @@ TEST_F(Accessibility, StatusLineThatStaysEmptySaysNothing) {
   app.CloseBox(box);
   EXPECT_EQ(listener.Heard(status), std::vector<std::wstring>{});
   // Nor has the program loaded the accessibility service, whose start would cost every start.
-  EXPECT_FALSE(ModuleLoaded(app, "oleacc.dll"));
+  EXPECT_FALSE(app.ModuleLoaded("oleacc.dll"));
 }
 
 }  // namespace

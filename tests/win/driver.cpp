@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -305,6 +307,16 @@ bool SameFile(const std::wstring& a, const std::wstring& b) {
 }
 
 TRunningApp::TRunningApp(const TProgramFolder& folder, std::optional<WORD> showCommand) {
+  Start(folder, L"", folder.WidePath(), showCommand);
+}
+
+TRunningApp::TRunningApp(const TProgramFolder& folder, const std::wstring& arguments,
+                         const std::wstring& startFolder) {
+  Start(folder, L" " + arguments, startFolder, std::nullopt);
+}
+
+void TRunningApp::Start(const TProgramFolder& folder, const std::wstring& arguments, const std::wstring& startFolder,
+                        std::optional<WORD> showCommand) {
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   if (showCommand) {
@@ -317,9 +329,9 @@ TRunningApp::TRunningApp(const TProgramFolder& folder, std::optional<WORD> showC
   // as a start): seen once at a prefix's first start. That start is made again.
   DWORD error = ERROR_SUCCESS;
   const bool started = WaitUntil([&] {
-    std::wstring commandLine = exe;
+    std::wstring commandLine = exe + arguments;
     error = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                           folder.WidePath().c_str(), &startup, &process_)
+                           startFolder.c_str(), &startup, &process_)
                 ? ERROR_SUCCESS
                 : GetLastError();
     if (error == ERROR_INTERNAL_ERROR) std::fprintf(stderr, "Wine could not set up plotwright.exe: starting it again\n");
@@ -334,6 +346,22 @@ TRunningApp::~TRunningApp() {
   WaitForSingleObject(process_.hProcess, 10000);
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
+}
+
+bool TRunningApp::ModuleLoaded(const char* name) const {
+  const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, ProcessId());
+  HMODULE modules[256];
+  DWORD size = 0;
+  // All of them, those of a 32-bit program too.
+  EnumProcessModulesEx(process, modules, sizeof modules, &size, LIST_MODULES_ALL);
+  bool loaded = false;
+  for (DWORD i = 0; i < size / sizeof(HMODULE) && i < std::size(modules); ++i) {
+    char moduleName[MAX_PATH] = "";
+    GetModuleBaseNameA(process, modules[i], moduleName, sizeof moduleName);
+    loaded = loaded || lstrcmpiA(moduleName, name) == 0;
+  }
+  CloseHandle(process);
+  return loaded;
 }
 
 std::vector<HWND> TRunningApp::TopLevelWindows() const {
@@ -560,6 +588,48 @@ TFileDialogWindow TRunningApp::WaitForFileDialog(DWORD timeoutMs) const {
 void TRunningApp::Sync() {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(MainWindow(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &result);
+}
+
+namespace {
+
+// The Unix path of a file on Wine's drive Z:, the root of the Unix side, where the tests' files are.
+std::wstring UnixPath(const std::wstring& path) {
+  Require(path.compare(0, 3, L"Z:\\") == 0, "not on drive Z: " + Ansi(path));
+  std::wstring unixPath = path.substr(2);
+  std::replace(unixPath.begin(), unixPath.end(), L'\\', L'/');
+  return unixPath;
+}
+
+}  // namespace
+
+std::string TRunningApp::DropFiles(int id, const std::vector<std::wstring>& paths) {
+  const RECT bounds = Bounds(id);
+  return DropFiles({(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2}, paths);
+}
+
+// Wine runs a Unix program that a Windows one starts, but gives the starter no handle to wait on:
+// the drag source writes its result to a file when it has done.
+std::string TRunningApp::DropFiles(POINT client, const std::vector<std::wstring>& paths) {
+  ClientToScreen(MainWindow(), &client);
+  const std::wstring result = WideTestFolder() + L"xdnd_drop.result";
+  DeleteOnceLetGo(result);
+  std::wstring commandLine = L"/usr/bin/python3 \"" + UnixPath(WideTestFolder() + L"xdnd_drop.py") + L"\" \"" +
+                             UnixPath(result) + L"\" " + std::to_wstring(client.x) + L" " + std::to_wstring(client.y);
+  for (const std::wstring& path : paths) commandLine += L" \"" + UnixPath(path) + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION dragSource;
+  Require(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                         &dragSource),
+          "cannot start the drag source: system error " + std::to_string(GetLastError()));
+  CloseHandle(dragSource.hThread);
+  CloseHandle(dragSource.hProcess);
+  if (!WaitUntil([&] { return GetFileAttributesW(result.c_str()) != INVALID_FILE_ATTRIBUTES; }, 30000))
+    return "the drag source did not end";
+  std::ifstream file(std::filesystem::path(result), std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 HWND TFileDialogWindow::Item(int id) const {

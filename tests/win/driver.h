@@ -134,11 +134,16 @@ class TRunningApp {
  public:
   // Started as a user starts it, or as a shortcut set to a window state asks (SW_SHOWMINNOACTIVE...).
   explicit TRunningApp(const TProgramFolder& folder, std::optional<WORD> showCommand = std::nullopt);
+  // Started with the arguments after the exe's quoted path on its command line, in the folder given,
+  // as the shell starts it for a file dropped on it or opened with it.
+  TRunningApp(const TProgramFolder& folder, const std::wstring& arguments, const std::wstring& startFolder);
   ~TRunningApp();
   TRunningApp(const TRunningApp&) = delete;
   TRunningApp& operator=(const TRunningApp&) = delete;
 
   DWORD ProcessId() const { return process_.dwProcessId; }
+  // Whether the program has loaded the library of that name (e.g. "oleacc.dll").
+  bool ModuleLoaded(const char* name) const;
   // The visible main window, once it is shown.
   HWND MainWindow();
   // Whether the main window is shown now.
@@ -189,7 +194,16 @@ class TRunningApp {
   // handler shows a box. A message sent to its window is taken only then.
   void Sync();
 
+  // Drops the files on the main window at the middle of the control, or at a point of its client
+  // area, as a file manager of the Linux desktop does (tests/win/xdnd_drop.py, an X client, makes
+  // the drop): "finished" once the program has taken it, else what went wrong. Needs Wine without
+  // its virtual desktop, which takes no drops.
+  std::string DropFiles(int id, const std::vector<std::wstring>& paths);
+  std::string DropFiles(POINT client, const std::vector<std::wstring>& paths);
+
  private:
+  void Start(const TProgramFolder& folder, const std::wstring& arguments, const std::wstring& startFolder,
+             std::optional<WORD> showCommand);
   HWND FindBox() const;
   // The program's first visible window of the class for which the filter, when given, holds.
   HWND FindWindowOfClass(const char* className, const std::function<bool(HWND)>& matches = {}) const;

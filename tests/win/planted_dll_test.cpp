@@ -107,8 +107,9 @@ class PlantedLibraries : public testing::Test {
 };
 
 // Everything that loads a library late: the error box; the status line, whose announcement loads
-// COM and the accessibility service; both file dialogs; a language switch and a conversion once a
-// dialog has made the sources folder the current one.
+// COM and the accessibility service; a file dropped on the window, which loads the shell library,
+// before anything else has; both file dialogs; a language switch and a conversion once a dialog has
+// made the sources folder the current one.
 TEST_F(PlantedLibraries, NoneIsLoadedThroughAWholeRun) {
   CreateDirectoryA(folder.PathOf("config.ini").c_str(), nullptr);  // the language cannot be remembered
   TRunningApp app(folder);
@@ -117,6 +118,8 @@ TEST_F(PlantedLibraries, NoneIsLoadedThroughAWholeRun) {
 
   const std::string source = sources + "story.txt";
   const std::string output = sources + "story game.gam";
+  EXPECT_EQ(app.DropFiles(idTxt, {WideFromAnsi(source)}), "finished");
+  EXPECT_TRUE(WaitUntil([&] { return app.Text(idTxt) == source; }));
   app.Click(idFindTxt);
   app.WaitForFileDialog().Choose(source);
   app.Click(idFindGam);

@@ -1,4 +1,4 @@
-#include "argv_split.h"
+#include "portable/argument_split.h"
 
 namespace {
 
