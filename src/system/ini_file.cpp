@@ -102,13 +102,12 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   }
   TIniText text(bytes.value_or(""));
   // A code-page file takes the value's exact spelling only: a near one would be another value.
-  const std::optional<std::string> spelled =
-      text.Encoding() == TTextEncoding::Ansi ? ExactAnsi(value) : Utf8FromWide(value);
-  if (!spelled) RaiseUnableToWrite(fileName_);
-  text.SetValue(section, key, *spelled);
+  const std::optional<std::string> written = text.Encoding() == TTextEncoding::Ansi ? ExactAnsi(value) : Utf8FromWide(value);
+  if (!written) RaiseUnableToWrite(fileName_);
+  text.SetValue(section, key, *written);
   // Bytes that the file holds already are not written again, as the profile functions did not:
   // a start that finds its language saved makes no new file, flush or replace.
-  const std::string written = text.Bytes();
-  if (written != bytes) WriteFileWhole(fileName_, written);
+  const std::string newBytes = text.Bytes();
+  if (newBytes != bytes) WriteFileWhole(fileName_, newBytes);
   text_ = std::move(text);
 }
