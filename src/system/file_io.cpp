@@ -10,11 +10,6 @@ TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, 
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-bool IsFolder(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::optional<std::string> ReadToEnd(const TFileHandle& file, std::size_t maxSize) {
   LARGE_INTEGER start = {};
   if (!SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)) return std::nullopt;

@@ -18,7 +18,6 @@ TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, 
 
 // Whether a file or a folder of that name is there.
 bool Exists(const std::wstring& path);
-bool IsFolder(const std::wstring& path);
 
 // The open file's bytes from its start, or as soon as there are more than maxSize of them the
 // bytes read so far; nothing when a read fails (GetLastError says why).

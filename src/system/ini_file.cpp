@@ -9,6 +9,7 @@
 #include "system/ansi.h"
 #include "system/file_io.h"
 #include "system/file_write.h"
+#include "system/files.h"
 #include "system/system_error.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::optional<std::string> ReadBytes(const std::wstring& fileName, DWORD access)
   const TFileHandle file = OpenFile(fileName, access, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
   if (!file) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || IsFolder(fileName)) return std::nullopt;
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || FolderExists(fileName)) return std::nullopt;
     RaiseSystemError(error, what);
   }
   std::optional<std::string> bytes = ReadToEnd(file, kMaxFileSize);
