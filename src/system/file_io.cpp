@@ -8,8 +8,6 @@ TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, 
   return TFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 std::optional<std::string> ReadToEnd(const TFileHandle& file, std::size_t maxSize) {
   LARGE_INTEGER start = {};
   if (!SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)) return std::nullopt;
@@ -38,8 +36,8 @@ bool SetLength(const TFileHandle& file, ULONGLONG length) {
   return SetFilePointerEx(file.Get(), position, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get());
 }
 
-void RaiseUnableToWrite(const std::wstring& fileName, const std::wstring& keptAs) {
+void RaiseUnableToWrite(const std::wstring& fileName, const std::string& why) {
   std::string text = "Unable to write to " + Utf8FromWide(fileName);
-  if (!keptAs.empty()) text += ": the file is kept whole as " + Utf8FromWide(keptAs);
+  if (!why.empty()) text += ": " + why;
   throw Exception(text);
 }

@@ -8,16 +8,13 @@
 
 #include "system/owned.h"
 
-// Files named in UTF-16, read and written through their handles: what the settings file's reader
-// and its writers share.
+// Files named in UTF-16, read and written through their handles: what the settings file's reads,
+// its writes and its journal share.
 
 using TFileHandle = TOwned<HANDLE, CloseHandle>;
 
 // The file opened, or an empty holder when it cannot be (GetLastError says why).
 TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, DWORD disposition);
-
-// Whether a file or a folder of that name is there.
-bool Exists(const std::wstring& path);
 
 // The open file's bytes from its start, or as soon as there are more than maxSize of them the
 // bytes read so far; nothing when a read fails (GetLastError says why).
@@ -30,6 +27,5 @@ bool WriteAt(const TFileHandle& file, ULONGLONG offset, const std::string& bytes
 // Sets the file's length: extending it takes the room on the disk, cutting it frees it.
 bool SetLength(const TFileHandle& file, ULONGLONG length);
 
-// Raises Exception "Unable to write to <path>", or, when the file is whole only under another
-// name, "Unable to write to <path>: the file is kept whole as <other path>".
-[[noreturn]] void RaiseUnableToWrite(const std::wstring& fileName, const std::wstring& keptAs = {});
+// Raises Exception "Unable to write to <path>", followed by ": <why>" when a reason is given.
+[[noreturn]] void RaiseUnableToWrite(const std::wstring& fileName, const std::string& why = {});

@@ -2,27 +2,34 @@
 
 #include <windows.h>
 
-#include "system/file_io.h"
+#include "system/ansi.h"
+#include "system/journal.h"
+#include "system/write_steps.h"
 
-void WriteInPlace(const std::wstring& fileName, const std::string& bytes) {
-  // Others may go on reading it, as they may while it is replaced; none may write it meanwhile.
-  const TFileHandle file = OpenFile(fileName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
-  if (!file) RaiseUnableToWrite(fileName);
-  const std::optional<std::string> old = ReadToEnd(file);
-  if (!old) RaiseUnableToWrite(fileName);
-  if (bytes.size() > old->size() && !SetLength(file, bytes.size())) {
-    SetLength(file, old->size());
-    RaiseUnableToWrite(fileName);
+void WriteInPlace(const TLockedFile& file, const std::string& oldText, const std::string& newText) {
+  std::optional<TJournal> journal = TJournal::Make(file, oldText);
+  const TFileHandle& handle = file.Handle();
+  const bool room =
+      newText.size() <= oldText.size() || StepDone(TWriteStep::Extended, SetLength(handle, newText.size()));
+  if (room && WriteOver(handle, newText) && (!journal || journal->Finish())) return;
+  // The old text goes back over its own room, which a full disk cannot refuse. Once it is back, a
+  // journal that stays holds what the file does.
+  if (WriteOver(handle, oldText)) {
+    if (journal) journal->Finish();
+    RaiseUnableToWrite(file.FileName());
   }
+  if (journal)
+    RaiseUnableToWrite(file.FileName(), "its previous text is kept in " + Utf8FromWide(journal->Path()) +
+                                            " and is put back at the next start");
+  RaiseUnableToWrite(file.FileName(), "it could not be put back as it was");
+}
+
+bool WriteOver(const TFileHandle& file, const std::string& bytes) {
   // The end is set only where it moves: Wine takes a length set again as room asked for anew, which
   // a full disk refuses.
-  if (WriteAt(file, 0, bytes) && FlushFileBuffers(file.Get()) &&
-      (bytes.size() >= old->size() || (SetLength(file, bytes.size()) && FlushFileBuffers(file.Get()))))
-    return;
-  // A write that failed all the same (a disk that gave the room in name only, a share that
-  // dropped): the user's bytes are put back, over room that is theirs.
-  WriteAt(file, 0, *old);
-  if (bytes.size() != old->size()) SetLength(file, old->size());
-  FlushFileBuffers(file.Get());
-  RaiseUnableToWrite(fileName);
+  LARGE_INTEGER size = {};
+  return StepDone(TWriteStep::Written, WriteAt(file, 0, bytes)) && GetFileSizeEx(file.Get(), &size) &&
+         (static_cast<ULONGLONG>(size.QuadPart) == bytes.size() ||
+          StepDone(TWriteStep::EndSet, SetLength(file, bytes.size()))) &&
+         StepDone(TWriteStep::Flushed, FlushFileBuffers(file.Get()) != FALSE);
 }

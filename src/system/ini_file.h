@@ -9,9 +9,12 @@
 // system's code page, in UTF-8 with or without a byte-order mark, or in UTF-16 with a mark. A
 // value means the characters the user wrote, whichever of these the file is in.
 //
-// The file is the user's: it holds their own lines and their password. A write leaves it whole,
-// with every value written or as it was; a file that is there but cannot be read is never taken
-// for an empty one, nor written over.
+// The file is the user's: it holds their own lines and their password. Any number of copies of the
+// program read and write it at once, each under the lock of the others (locked_file.h), and each
+// read first puts right what a write that did not finish left (journal.h, earlier_writes.h). A
+// read sees the file's old text or its new one, whole; a write leaves it whole, with every value
+// written or as it was; a file that is there but cannot be read is never taken for an empty one,
+// nor written over.
 class TIniFile {
  public:
   // Reads the file, once: the values are those it held then. A file that is there but cannot be
@@ -40,8 +43,9 @@ class TIniFile {
   // Writes the value into the file at once, keeping its encoding, its mark and every other line,
   // as the file holds them now (an editor may have saved it since); writes nothing when the file
   // holds these bytes already. Raises Exception, "Unable to write to <path>", when the file cannot
-  // be read or written, or is saved in the code page and the code page cannot spell the value; the
-  // file is then as it was, or whole under a name the text gives.
+  // be read or written, or is saved in the code page and the code page cannot spell the value,
+  // followed by the system's reason when it is in use past the wait of a second; the file is then
+  // as it was, or the text says where its old text is kept until the next read puts it back.
   void WriteString(const std::string& section, const std::string& key, const std::wstring& value);
 
  private:

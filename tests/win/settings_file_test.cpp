@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "settings_fixture.h"
+#include "system/system_error.h"
 
 namespace {
 
@@ -141,9 +142,13 @@ TEST_F(SettingsFile, FileThatCannotBeWrittenStaysAsItWas) {
     if (!c.readOnly) held.emplace(folder.PathOf("config.ini"), GENERIC_READ, c.sharing);
     {
       TRunningApp app(folder);
-      EXPECT_EQ(StartUpBox(app, ""), UnableToWriteSettings(folder));
+      // A file held open is in use, which the box says with the system's reason.
+      const std::string told = c.readOnly ? UnableToWriteSettings(folder)
+                                          : "Unable to write to " + folder.PathOf("config.ini") + ": " +
+                                                Ansi(WideFromUtf8Text(SysErrorMessage(ERROR_SHARING_VIOLATION)));
+      EXPECT_EQ(StartUpBox(app, ""), told);
       EXPECT_EQ(app.Text(idLabel1), "es source");
-      ExpectUnwritable(app, idRu);
+      EXPECT_EQ(app.ClickForBox(idRu), told);
     }
     held.reset();
     SetFileAttributesA(folder.PathOf("config.ini").c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -153,9 +158,8 @@ TEST_F(SettingsFile, FileThatCannotBeWrittenStaysAsItWas) {
   }
 }
 
-// Windows keeps a hidden file hidden when it is replaced; Wine's replace does so only for a new file
-// that is hidden too. What crashes left beside the file, copies of the password, goes with the
-// next write, and only with a write.
+// A hidden file stays hidden. What crashes of earlier versions' writes left beside the file, copies
+// of the password, goes with the next write, and only with a write.
 TEST_F(SettingsFile, HiddenFileStaysHiddenAndLeftoversOfCrashesGo) {
   const std::string config = folder.PathOf("config.ini");
   folder.WriteFile("config.ini", "[plotwright]\r\nlang=es\r\npassword=Secret\r\n");
@@ -175,6 +179,72 @@ TEST_F(SettingsFile, HiddenFileStaysHiddenAndLeftoversOfCrashesGo) {
             static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
   EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"config.ini", "es.lng", "plotc.exe", "plotwright.exe",
                                                         "ru.lng", "story.txt"}));
+}
+
+// What a crash or a failure of an earlier version's write could leave, a replace that took the
+// user's file from its name and did not put the new one there: the next start finds the user's
+// settings by itself, with no box, and puts them under config.ini, and the presses after it keep
+// every line of the user's. The backup that a box of those versions may have named stays.
+TEST_F(SettingsFile, StartFindsTheUserTextThatAnEarlierVersionLeftUnderAnotherName) {
+  const std::string older = "[plotwright]\r\nlang=ru\r\npassword=Older\r\n; the user's own\r\n";
+  const std::string newer = "[plotwright]\r\nlang=es\r\npassword=Secret\r\n; the user's own\r\n";
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string found;
+    std::vector<std::string> left;  // of those files, once the language is pressed
+  } cases[] = {
+      {"the old and the new text beside", {{"config.ini.old", older}, {"config.ini.new", newer}}, newer,
+       {"config.ini.old"}},
+      {"the new text alone", {{"config.ini.new", newer}}, newer, {}},
+      {"the old text alone", {{"config.ini.old", newer}}, newer, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Remove("config.ini");
+    for (const auto& [name, text] : c.files) folder.WriteFile(name, text);
+    {
+      TRunningApp app(folder);
+      EXPECT_EQ(app.Text(idLabel1), "es source");
+      EXPECT_FALSE(app.BoxOpen());
+      EXPECT_EQ(app.Text(idPass), "Secret");
+      app.SetText(idPass, "");
+      EXPECT_EQ(Press(app), "es started");
+      const std::vector<std::wstring> arguments = folder.ConverterWideArguments();
+      ASSERT_FALSE(arguments.empty());
+      EXPECT_EQ(arguments.back(), L"pSecret");
+      EXPECT_EQ(folder.ReadFile("config.ini"), c.found);
+      app.Click(idRu);
+      EXPECT_TRUE(WaitUntil([&] { return app.Text(idLabel1) == "ru source"; }));
+      app.Sync();
+      EXPECT_FALSE(app.BoxOpen());
+    }
+    EXPECT_EQ(folder.ReadFile("config.ini"), "[plotwright]\r\nlang=ru\r\npassword=Secret\r\n; the user's own\r\n");
+    std::vector<std::string> files = {"config.ini", "es.lng", "plotc.exe", "plotwright.exe", "ru.lng", "story.txt"};
+    files.insert(files.begin() + 1, c.left.begin(), c.left.end());
+    EXPECT_EQ(FilesIn(folder), files);
+    for (const std::string& name : c.left) folder.Remove(name);
+  }
+}
+
+// A config.ini that a package manager keeps in its own folder through a hard link, so that the
+// settings outlive an update of the program: after a press every name holds the new text, as the
+// file stays the one file.
+TEST_F(SettingsFile, HardLinkedFileStaysOneFile) {
+  folder.WriteFile("config.ini", "[plotwright]\r\nlang=es\r\npassword=Secret\r\n");
+  const std::wstring kept = folder.WidePathOf(L"persist.ini");
+  ASSERT_TRUE(CreateHardLinkW(kept.c_str(), folder.WidePathOf(L"config.ini").c_str(), nullptr));
+  {
+    TRunningApp app(folder);
+    app.Click(idRu);
+    EXPECT_TRUE(WaitUntil([&] { return app.Text(idLabel1) == "ru source"; }));
+    app.Sync();
+    EXPECT_FALSE(app.BoxOpen());
+  }
+  for (const char* name : {"config.ini", "persist.ini"})
+    EXPECT_EQ(folder.ReadFile(name), "[plotwright]\r\nlang=ru\r\npassword=Secret\r\n") << name;
+  EXPECT_TRUE(SameFile(kept, folder.WidePathOf(L"config.ini")));
+  folder.Remove("persist.ini");
 }
 
 // The file's last change, as the system keeps it.

@@ -1,170 +1,176 @@
-// The settings file's writer, in this process, with the system's replace and move calls given
-// outcomes that Windows documents but that Wine or this disk never give: what each leaves of the
-// user's file, and what the user is told.
+// The settings file's writer, in this process and in child processes of its own, with the steps
+// of its write ended as a crash or a kill ends them, or failed as a share that drops fails them:
+// what the next read finds of the user's file, and what the user is told.
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <string>
 
 #include "driver.h"
 #include "portable/exception.h"
-#include "system/file_moves.h"
+#include "system/files.h"
 #include "system/ini_file.h"
+#include "system/write_steps.h"
 
 namespace {
 
-// What the injected ReplaceFileW does, as Windows documents each outcome for the arguments given.
-enum class TReplaceOutcome {
-  Replaced,  // the system's own call
-  FileNotFound,
-  AccessDenied,
-  SharingViolation,
-  UnableToRemoveReplaced,  // 1175: both files keep their names
-  // 1176: the new file could not be renamed; with a backup name both keep their names, without
-  // one the old file is gone.
-  UnableToMoveReplacement,
-  // 1176 with the old file gone whatever the arguments: a system that does otherwise than
-  // documented must not lose the user's text either.
-  UnableToMoveReplacementOldGone,
-  // 1177: the old file is under the backup's name (another one without a backup name), the new
-  // one under its own, with the old one's attributes.
-  UnableToMoveReplacement2,
+const std::string kSettings = "[plotwright]\r\nlang=a-long-code\r\npassword=Secret\r\n\r\n[my notes]\r\n; the user's own\r\n";
+// Shorter than the user's text: an old tail would show.
+const std::string kShorter = "[plotwright]\r\nlang=es\r\npassword=Secret\r\n\r\n[my notes]\r\n; the user's own\r\n";
+// Longer: bytes that the extend leaves undefined would show.
+const std::string kLonger =
+    "[plotwright]\r\nlang=a-much-longer-code\r\npassword=Secret\r\n\r\n[my notes]\r\n; the user's own\r\n";
+
+const TWriteStep kSteps[] = {
+    TWriteStep::JournalMade, TWriteStep::JournalWritten, TWriteStep::JournalFlushed,
+    TWriteStep::Extended,    TWriteStep::Written,        TWriteStep::EndSet,
+    TWriteStep::Flushed,     TWriteStep::JournalEmptied, TWriteStep::JournalRemoved,
 };
 
-// Which moves another program's handle refuses, as a sharing violation.
-enum class THeld { Nothing, NewFile, Everything };
+// The child process's part: the environment names the file, the value and the step after which
+// the process ends, as a crash would end it.
+const char* const kChildFile = "PLOTWRIGHT_WRITER_FILE";
+const char* const kChildValue = "PLOTWRIGHT_WRITER_VALUE";
+const char* const kChildStep = "PLOTWRIGHT_WRITER_CRASH_STEP";
 
-struct TInjected {
-  TReplaceOutcome replace = TReplaceOutcome::Replaced;
-  THeld held = THeld::Nothing;
-  std::wstring newFileName;  // the writer's first new file
-};
-TInjected injected;
-
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
+std::wstring Environment(const char* name) {
+  wchar_t value[1024];
+  const DWORD length = GetEnvironmentVariableW(WideFromAnsi(name).c_str(), value, 1024);
+  return length > 0 && length < 1024 ? std::wstring(value, length) : std::wstring();
 }
 
-BOOL WINAPI InjectedReplace(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID exclude,
-                            LPVOID reserved) {
-  switch (injected.replace) {
-    case TReplaceOutcome::Replaced:
-      return ReplaceFileW(replaced, replacement, backup, flags, exclude, reserved);
-    case TReplaceOutcome::FileNotFound:
-      return Fail(ERROR_FILE_NOT_FOUND);
-    case TReplaceOutcome::AccessDenied:
-      return Fail(ERROR_ACCESS_DENIED);
-    case TReplaceOutcome::SharingViolation:
-      return Fail(ERROR_SHARING_VIOLATION);
-    case TReplaceOutcome::UnableToRemoveReplaced:
-      return Fail(ERROR_UNABLE_TO_REMOVE_REPLACED);
-    case TReplaceOutcome::UnableToMoveReplacement:
-      if (!backup) DeleteFileW(replaced);
-      return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
-    case TReplaceOutcome::UnableToMoveReplacementOldGone:
-      DeleteFileW(replaced);
-      return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
-    case TReplaceOutcome::UnableToMoveReplacement2:
-      SetFileAttributesW(replacement, GetFileAttributesW(replaced));
-      MoveFileExW(replaced, backup ? backup : (std::wstring(replaced) + L"~RF1.TMP").c_str(), 0);
-      return Fail(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
-  }
-  return Fail(ERROR_INVALID_PARAMETER);
+TWriteStep crashStep;
+
+TEST(SettingsWriterChild, WritesAndEndsAfterTheStep) {
+  if (Environment(kChildStep).empty()) GTEST_SKIP() << "run by the crash tests only";
+  crashStep = static_cast<TWriteStep>(std::stoi(Environment(kChildStep)));
+  WriteStepCheck() = [](TWriteStep step) {
+    if (step == crashStep) TerminateProcess(GetCurrentProcess(), 3);
+    return true;
+  };
+  TIniFile(Environment(kChildFile)).WriteString("plotwright", "lang", Environment(kChildValue));
+  ADD_FAILURE() << "the write never reached the step";
 }
 
-BOOL WINAPI InjectedMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
-  if (injected.held == THeld::Everything || (injected.held == THeld::NewFile && from == injected.newFileName))
-    return Fail(ERROR_SHARING_VIOLATION);
-  return MoveFileExW(from, to, flags);
+// Writes the value in a process of its own that ends after the step: true when it ended there.
+bool WriteEndedAfter(const std::wstring& fileName, const std::string& value, TWriteStep step) {
+  SetEnvironmentVariableW(WideFromAnsi(kChildFile).c_str(), fileName.c_str());
+  SetEnvironmentVariableA(kChildValue, value.c_str());
+  SetEnvironmentVariableA(kChildStep, std::to_string(static_cast<int>(step)).c_str());
+  std::wstring commandLine = L"\"" + ModuleFileName() + L"\" --gtest_filter=SettingsWriterChild.*";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  const bool started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                      &startup, &process);
+  SetEnvironmentVariableA(kChildStep, nullptr);
+  if (!started) return false;
+  WaitForSingleObject(process.hProcess, 60000);
+  DWORD status = 0;
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return status == 3;
+}
+
+// The journals in the user's temporary folder.
+std::vector<std::wstring> TemporaryJournals() {
+  wchar_t folder[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((std::wstring(folder, length) + L"plotwright-*.journal").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
 }
 
 class SettingsWriter : public testing::Test {
  protected:
-  SettingsWriter() : folder(L"settings writer") {
-    folder.Remove("plotwright.exe");  // only the settings file is looked at
-    FileMoves() = {InjectedReplace, InjectedMove};
-  }
-  ~SettingsWriter() override {
-    FileMoves() = {ReplaceFileW, MoveFileExW};
-    injected = {};
-  }
+  SettingsWriter() : folder(L"settings writer") { folder.Remove("plotwright.exe"); }
+  ~SettingsWriter() override { WriteStepCheck() = [](TWriteStep) { return true; }; }
 
   std::wstring FileName() const { return folder.WidePathOf(L"config.ini"); }
 
   // Writes the language into config.ini: the error's text, or nothing when it was written.
-  std::string WriteLanguage(const std::wstring& code) {
-    TIniFile settings(FileName());
+  std::string WriteLanguage(const std::string& code) {
     try {
-      settings.WriteString("plotwright", "lang", code);
+      TIniFile(FileName()).WriteString("plotwright", "lang", WideFromAnsi(code));
     } catch (const Exception& error) {
       return error.what();
     }
     return {};
   }
 
+  // What the next start reads: the user's settings, whole, with no box.
+  void ExpectTheNextStartReads(const std::string& text) {
+    const TIniFile settings(FileName());
+    EXPECT_EQ(settings.ReadFailure(), std::nullopt);
+    EXPECT_EQ(settings.ReadString("plotwright", "password", "Zq"), "Secret");
+    EXPECT_EQ(folder.ReadFile("config.ini"), text);
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"config.ini"});
+    EXPECT_EQ(TemporaryJournals(), std::vector<std::wstring>{});
+  }
+
   TProgramFolder folder;
 };
 
-const std::string kSettings = "[plotwright]\r\npassword=Secret\r\n\r\n[my notes]\r\n; the user's own\r\n";
-const std::string kWritten = "[plotwright]\r\npassword=Secret\r\nlang=es\r\n\r\n[my notes]\r\n; the user's own\r\n";
+// A write ended after each of its steps, with its journal beside the file and, where the folder
+// takes none (a folder stands in its name), in the temporary folder: the next read finds the old
+// text whole until the write is done, then the new one, never a mixed or a cut file.
+TEST_F(SettingsWriter, WriteEndedAtAnyStepLeavesTheNextReadTheUserText) {
+  for (const bool journalBeside : {true, false}) {
+    for (const std::string& written : {kShorter, kLonger}) {
+      for (const TWriteStep step : kSteps) {
+        const bool longer = written == kLonger;
+        if (step == (longer ? TWriteStep::EndSet : TWriteStep::Extended)) continue;  // no such step in this write
+        SCOPED_TRACE(testing::Message() << (journalBeside ? "beside" : "in the temporary folder") << ", "
+                                        << (longer ? "longer" : "shorter") << ", ended after step "
+                                        << static_cast<int>(step));
+        for (const std::string& name : FilesIn(folder)) folder.Remove(name);
+        RemoveDirectoryW(folder.WidePathOf(L"config.ini.journal").c_str());
+        if (!journalBeside) CreateDirectoryW(folder.WidePathOf(L"config.ini.journal").c_str(), nullptr);
+        folder.WriteFile("config.ini", kSettings);
+        const std::string code = written.substr(written.find("lang=") + 5, written.find("\r\npassword") - written.find("lang=") - 5);
+        ASSERT_TRUE(WriteEndedAfter(FileName(), code, step));
+        ExpectTheNextStartReads(step >= TWriteStep::JournalEmptied ? written : kSettings);
+      }
+    }
+  }
+  RemoveDirectoryW(folder.WidePathOf(L"config.ini.journal").c_str());
+}
 
-// Each outcome leaves a complete config.ini under its own name, or under a name the user is told,
-// and no other file.
-TEST_F(SettingsWriter, EveryOutcomeOfTheReplaceKeepsTheUserFileWhole) {
-  // The error's text, in UTF-8.
+// A write that fails once the room was taken (a share that dropped) puts the old text back, and
+// says "as it was" only once it is; where even that fails, the box names the journal that keeps the
+// old text, and the next read puts it back.
+TEST_F(SettingsWriter, FailedWriteTellsTheTruthAboutTheFile) {
+  static int failuresLeft;
+  WriteStepCheck() = [](TWriteStep step) {
+    if (step != TWriteStep::Written || failuresLeft == 0) return true;
+    --failuresLeft;
+    SetLastError(ERROR_NETNAME_DELETED);
+    return false;
+  };
   const std::string unable = "Unable to write to " + Utf8FromWide(FileName());
+  const std::wstring journal = FileName() + L".journal";
   const struct {
     const char* name;
-    TReplaceOutcome replace;
-    THeld held;
-    std::string file;  // where the user's text is afterwards
-    std::string bytes;
+    int failures;  // of the write and of the put-back
     std::string told;
   } cases[] = {
-      {"replaced", TReplaceOutcome::Replaced, THeld::Nothing, "config.ini", kWritten, ""},
-      {"file not found", TReplaceOutcome::FileNotFound, THeld::Everything, "config.ini", kWritten, ""},
-      {"access denied", TReplaceOutcome::AccessDenied, THeld::Everything, "config.ini", kWritten, ""},
-      {"sharing violation", TReplaceOutcome::SharingViolation, THeld::Everything, "config.ini", kWritten, ""},
-      {"1175", TReplaceOutcome::UnableToRemoveReplaced, THeld::Everything, "config.ini", kWritten, ""},
-      {"1176", TReplaceOutcome::UnableToMoveReplacement, THeld::Everything, "config.ini", kWritten, ""},
-      {"1176, the old file gone", TReplaceOutcome::UnableToMoveReplacementOldGone, THeld::Nothing, "config.ini",
-       kWritten, ""},
-      {"1176, the old file gone, every move refused", TReplaceOutcome::UnableToMoveReplacementOldGone,
-       THeld::Everything, "config.ini.new", kWritten, unable + ": the file is kept whole as " +
-       Utf8FromWide(folder.WidePathOf(L"config.ini.new"))},
-      {"1177", TReplaceOutcome::UnableToMoveReplacement2, THeld::Nothing, "config.ini", kWritten, ""},
-      {"1177, the new file held", TReplaceOutcome::UnableToMoveReplacement2, THeld::NewFile, "config.ini", kSettings,
-       unable},
-      {"1177, every move refused", TReplaceOutcome::UnableToMoveReplacement2, THeld::Everything, "config.ini.old",
-       kSettings, unable + ": the file is kept whole as " +
-       Utf8FromWide(folder.WidePathOf(L"config.ini.old"))},
+      {"the old text put back", 1, unable},
+      {"the old text kept in the journal", 1000,
+       unable + ": its previous text is kept in " + Utf8FromWide(journal) + " and is put back at the next start"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const std::string& name : FilesIn(folder)) folder.Remove(name);
     folder.WriteFile("config.ini", kSettings);
-    SetFileAttributesW(FileName().c_str(), FILE_ATTRIBUTE_HIDDEN);
-    injected = {c.replace, c.held, folder.WidePathOf(L"config.ini.new")};
-    EXPECT_EQ(WriteLanguage(L"es"), c.told);
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{c.file});
-    EXPECT_EQ(folder.ReadFile(c.file), c.bytes);
-    EXPECT_TRUE(GetFileAttributesA(folder.PathOf(c.file).c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    failuresLeft = c.failures;
+    EXPECT_EQ(WriteLanguage("es"), c.told);
+    failuresLeft = 0;
+    ExpectTheNextStartReads(kSettings);
   }
-}
-
-// Another copy of the program starts while a replace has the file under no name: it waits for the
-// new one to take the name, and reads the user's settings, never none.
-TEST_F(SettingsWriter, StartDuringAReplaceReadsTheFileOnceInPlace) {
-  folder.WriteFile("config.ini.new", kWritten);
-  std::thread replace([&] {
-    Sleep(200);  // the other copy's replace, a moment after this start looked
-    MoveFileExW(folder.WidePathOf(L"config.ini.new").c_str(), FileName().c_str(), 0);
-  });
-  const TIniFile settings(FileName());
-  replace.join();
-  EXPECT_EQ(settings.ReadFailure(), std::nullopt);
-  EXPECT_EQ(settings.ReadString("plotwright", "password", "Zq"), "Secret");
-  EXPECT_EQ(settings.ReadString("plotwright", "lang", "ru"), "es");
 }
 
 }  // namespace
