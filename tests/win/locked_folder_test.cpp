@@ -5,7 +5,12 @@
 // the file is whole, with the language remembered wherever the file's own room holds it.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include "portable/exception.h"
 #include "settings_fixture.h"
+#include "system/ini_file.h"
 
 namespace {
 
@@ -74,6 +79,47 @@ TEST(LockedFolder, FullDiskLeavesTheFileWholeAndRemembersWhereItsRoomHolds) {
   std::vector<std::string> files = kProgramFiles;
   files.insert(files.begin() + 2, "filler");
   EXPECT_EQ(FilesIn(folder), files);
+}
+
+// A copy starting while another writes config.ini in place, the only way this folder lets it be
+// written, reads the old text or the new one, never a mix of them: the password it finds is the
+// user's. The writes move the password back and forth in the file, as a value of another length
+// before it does.
+TEST(LockedFolder, StartDuringAWriteReadsTheUserPassword) {
+  const TProgramFolder folder = LockedFolder(L"locked");
+  folder.WriteFile("config.ini", "[plotwright]\r\nnote=x\r\npassword=Secret\r\nlang=ru\r\n");
+  std::atomic<bool> starting = true;
+  std::atomic<int> written = 0;
+  std::string failure;
+  std::thread writes([&] {
+    try {
+      for (; starting; ++written)
+        TIniFile(folder.WidePathOf(L"config.ini"))
+            .WriteString("plotwright", "note", written % 2 ? L"x" : L"a note of some length, longer than the password");
+    } catch (const Exception& error) {
+      failure = error.what();
+    }
+  });
+  for (int start = 0; start < 12; ++start) {
+    SCOPED_TRACE(start);
+    TRunningApp app(folder);
+    WaitForStart(app);
+    if (app.BoxOpen()) {
+      ADD_FAILURE() << "at start-up: " << TRunningApp::BoxText(app.WaitForBox());
+      break;
+    }
+    EXPECT_EQ(app.Text(idPass), "Secret");
+  }
+  starting = false;
+  writes.join();
+  EXPECT_EQ(failure, "");
+  EXPECT_GT(written, 12) << "the starts met no writes";
+  const std::string settings = folder.ReadFile("config.ini");
+  EXPECT_TRUE(settings == "[plotwright]\r\nnote=x\r\npassword=Secret\r\nlang=ru\r\n" ||
+              settings == "[plotwright]\r\nnote=a note of some length, longer than the password\r\npassword=Secret\r\n"
+                          "lang=ru\r\n")
+      << settings;
+  EXPECT_EQ(FilesIn(folder), kProgramFiles);
 }
 
 }  // namespace
