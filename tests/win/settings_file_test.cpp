@@ -2,6 +2,7 @@
 // password the converter gets is the one the user wrote or typed, or none at all, never a near one.
 #include <gtest/gtest.h>
 
+#include "portable/journal_text.h"
 #include "settings_fixture.h"
 #include "system/system_error.h"
 
@@ -225,6 +226,32 @@ TEST_F(SettingsFile, StartFindsTheUserTextThatAnEarlierVersionLeftUnderAnotherNa
     EXPECT_EQ(FilesIn(folder), files);
     for (const std::string& name : c.left) folder.Remove(name);
   }
+}
+
+// What a crash in the middle of a write in place leaves, made by hand: the file holds some of the
+// new text over the old one, and the journal beside it the old text, whole. The next start puts
+// the old text back by itself, with no box, and reads the user's password.
+TEST_F(SettingsFile, StartPutsBackTheTextOfAWriteThatDidNotFinish) {
+  const std::string settings = "[plotwright]\r\nlang=es\r\nnote=a note of some length\r\npassword=Secret\r\n";
+  folder.WriteFile("config.ini", "[plotwright]\r\nlang=es\r\nnote=x\r\npassword=Secret\r\nassword=Secret\r\n");
+  const HANDLE file = CreateFileW(folder.WidePathOf(L"config.ini").c_str(), 0, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION identity = {};
+  ASSERT_TRUE(GetFileInformationByHandle(file, &identity));
+  CloseHandle(file);
+  folder.WriteFile("config.ini.journal",
+                   JournalBytes({identity.dwVolumeSerialNumber,
+                                 static_cast<std::uint64_t>(identity.nFileIndexHigh) << 32 | identity.nFileIndexLow},
+                                settings));
+  {
+    TRunningApp app(folder);
+    EXPECT_EQ(app.Text(idLabel1), "es source");
+    EXPECT_FALSE(app.BoxOpen());
+    EXPECT_EQ(app.Text(idPass), "Secret");
+  }
+  EXPECT_EQ(folder.ReadFile("config.ini"), settings);
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"config.ini", "es.lng", "plotc.exe", "plotwright.exe",
+                                                        "ru.lng", "story.txt"}));
 }
 
 // A config.ini that a package manager keeps in its own folder through a hard link, so that the

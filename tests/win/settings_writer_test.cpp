@@ -9,6 +9,7 @@
 #include "portable/exception.h"
 #include "system/files.h"
 #include "system/ini_file.h"
+#include "system/system_error.h"
 #include "system/write_steps.h"
 
 namespace {
@@ -171,6 +172,23 @@ TEST_F(SettingsWriter, FailedWriteTellsTheTruthAboutTheFile) {
     failuresLeft = 0;
     ExpectTheNextStartReads(kSettings);
   }
+}
+
+// Another copy that holds the lock past the wait of a second (one that hangs in the middle of a
+// write): the read and the write say that the file is in use, and change nothing.
+TEST_F(SettingsWriter, FileLockedPastTheWaitIsInUse) {
+  folder.WriteFile("config.ini", kSettings);
+  const HANDLE other = CreateFileW(FileName().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+  OVERLAPPED lockedByte = {};
+  lockedByte.Offset = 1u << 30;
+  ASSERT_TRUE(LockFileEx(other, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &lockedByte));
+  const std::string inUse = ": " + SysErrorMessage(ERROR_LOCK_VIOLATION);
+  EXPECT_EQ(TIniFile(FileName()).ReadFailure(), "Unable to read " + Utf8FromWide(FileName()) + inUse);
+  EXPECT_EQ(WriteLanguage("es"), "Unable to write to " + Utf8FromWide(FileName()) + inUse);
+  CloseHandle(other);
+  ExpectTheNextStartReads(kSettings);
+  EXPECT_EQ(WriteLanguage("es"), "");
 }
 
 }  // namespace
