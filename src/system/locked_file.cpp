@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "system/ansi.h"
 #include "system/files.h"
 #include "system/system_error.h"
 
@@ -58,7 +57,11 @@ std::optional<TLockedFile> TLockedFile::Open(const std::wstring& fileName, TAcce
     return LockFileEx(file.Get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &place) != FALSE;
   });
   if (!locked) RaiseSystemError(GetLastError(), failure);
-  return TLockedFile(fileName, std::move(file));
+  BY_HANDLE_FILE_INFORMATION information = {};
+  Checked(GetFileInformationByHandle(file.Get(), &information), failure);
+  const TFileIdentity identity = {information.dwVolumeSerialNumber,
+                                  static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
+  return TLockedFile(fileName, std::move(file), identity);
 }
 
 TLockedFile::~TLockedFile() {
@@ -66,11 +69,4 @@ TLockedFile::~TLockedFile() {
   // only in its own time.
   OVERLAPPED place = LockedByte();
   if (file_) UnlockFileEx(file_.Get(), 0, 1, 0, &place);
-}
-
-TFileIdentity TLockedFile::Identity() const {
-  BY_HANDLE_FILE_INFORMATION information = {};
-  Checked(GetFileInformationByHandle(file_.Get(), &information), "Cannot identify ", Utf8FromWide(fileName_));
-  return {information.dwVolumeSerialNumber,
-          static_cast<std::uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
 }

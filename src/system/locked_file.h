@@ -34,11 +34,13 @@ class TLockedFile {
   const std::wstring& FileName() const { return fileName_; }
   const TFileHandle& Handle() const { return file_; }
   // The system's identity of the file, whatever name reaches it.
-  TFileIdentity Identity() const;
+  const TFileIdentity& Identity() const { return identity_; }
 
  private:
-  TLockedFile(std::wstring fileName, TFileHandle file) : fileName_(std::move(fileName)), file_(std::move(file)) {}
+  TLockedFile(std::wstring fileName, TFileHandle file, TFileIdentity identity)
+      : fileName_(std::move(fileName)), file_(std::move(file)), identity_(identity) {}
 
   std::wstring fileName_;
   TFileHandle file_;
+  TFileIdentity identity_;
 };
