@@ -53,6 +53,7 @@ void TForm::Create(const TApplication& application) {
   CreateHandle({className_, caption_.c_str(), kStyle, exStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                 frame.bottom - frame.top, mainForm, 0},
                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), kApplicationIcon);
+  if (OnDropFiles) LetDropsThrough(Handle());
   CreateControls();
 }
 

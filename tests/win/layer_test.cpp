@@ -2,11 +2,13 @@
 // procedure, a notification or a click raises is shown in one error box and the window goes on
 // answering; a class or a window that cannot be made raises the system's reason; what the layer
 // makes it frees; its subclasses share a control's chain with others'; a dialog answers a message
-// through its result; only the main form's end ends the message loop.
+// through its result; only the main form's end ends the message loop; a form that takes drops lets
+// them through the message filter.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +18,7 @@
 #include <winternl.h>
 
 #include "driver.h"
+#include "import_patch.h"
 #include "portable/exception.h"
 #include "system/system_error.h"
 #include "ui/application.h"
@@ -570,6 +573,120 @@ TEST_F(Layer, OnlyTheMainFormsEndEndsTheMessageLoop) {
   EXPECT_FALSE(quitPosted());
   DestroyWindow(form->Handle());
   EXPECT_TRUE(quitPosted());
+}
+
+// A form that takes drops, with an edit box and a button. Its handler works as the program's does:
+// a file it takes goes into the box, which gets the focus, and the form comes to the front; one it
+// refuses changes nothing, and a box says so once the form has come to the front.
+class TDropForm : public TForm {
+ public:
+  TDropForm() : TForm(L"TLayerDropForm", L"drops", 200, 100) {
+    OnDropFiles = [this](const std::vector<std::wstring>& names, TControl*) {
+      const bool refused = names.front().ends_with(L"\\");
+      if (!refused) {
+        edit.SetText(names.front());
+        SetActiveControl(edit);
+      }
+      BringToFront();
+      if (refused) ShowMessage(L"refused");
+    };
+  }
+  TEdit edit;
+  TButton button;
+
+ protected:
+  void CreateControls() override {
+    edit.Create(*this, 98, {0, 0, 150, 21}, L"typed");
+    button.Create(*this, 99, {0, 30, 75, 23}, L"button");
+  }
+};
+
+// A drop of one file, as the shell hands it to the window: the memory that DragQueryFile reads.
+void Drop(HWND window, const std::wstring& name) {
+  const SIZE_T size = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = {5, 5};
+  drop->fWide = TRUE;
+  std::memcpy(drop + 1, name.c_str(), name.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+// What the window layer asked of the message filter, as the system's functions were called.
+struct TFilterCall {
+  HWND window;  // none for the process's filter
+  UINT message;
+  DWORD action;
+  bool operator==(const TFilterCall&) const = default;
+};
+std::vector<TFilterCall> filterCalls;
+BOOL WINAPI RecordWindowFilter(HWND window, UINT message, DWORD action, void*) {
+  filterCalls.push_back({window, message, action});
+  return TRUE;
+}
+BOOL WINAPI RecordProcessFilter(UINT message, DWORD flag) {
+  filterCalls.push_back({nullptr, message, flag});
+  return TRUE;
+}
+
+// The functions of the message filter that the system in the test has: Windows 7 and later have
+// both, Vista the one for the process, XP neither (Wine has both, and filters nothing).
+struct TFilterFunctions {
+  bool forWindow;
+  bool forProcess;
+};
+TFilterFunctions filterFunctions;
+FARPROC(WINAPI* systemGetProcAddress)(HMODULE, LPCSTR) = nullptr;
+FARPROC WINAPI GetProcAddressOfTheSystem(HMODULE library, LPCSTR name) {
+  if (!IS_INTRESOURCE(name) && library == GetModuleHandleW(L"user32.dll")) {
+    if (!std::strcmp(name, "ChangeWindowMessageFilterEx"))
+      return filterFunctions.forWindow ? reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(RecordWindowFilter)) : nullptr;
+    if (!std::strcmp(name, "ChangeWindowMessageFilter"))
+      return filterFunctions.forProcess ? reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(RecordProcessFilter)) : nullptr;
+  }
+  return systemGetProcAddress(library, name);
+}
+
+// Run as administrator, the program is above the file manager's integrity level, and Windows
+// passes it a drop only through the filter: the drop itself, its data, and the copy some file
+// managers send.
+TEST_F(Layer, AFormThatTakesDropsLetsThemThroughTheMessageFilter) {
+  const TImportPatch patch("kernel32.dll", "GetProcAddress", reinterpret_cast<const void*>(GetProcAddressOfTheSystem));
+  systemGetProcAddress = patch.Original<decltype(systemGetProcAddress)>();
+  const UINT kCopyGlobalData = 0x0049;
+  const DWORD kAllow = 1;  // MSGFLT_ALLOW for a window, MSGFLT_ADD for the process
+  const struct {
+    const char* system;
+    TFilterFunctions functions;
+    std::vector<TFilterCall> (*expected)(HWND form);
+  } cases[] = {
+      {"Windows 7 and later", {true, true},
+       [](HWND form) {
+         return std::vector<TFilterCall>{
+             {form, WM_DROPFILES, kAllow}, {form, WM_COPYDATA, kAllow}, {form, kCopyGlobalData, kAllow}};
+       }},
+      {"Vista", {false, true},
+       [](HWND) {
+         return std::vector<TFilterCall>{
+             {nullptr, WM_DROPFILES, kAllow}, {nullptr, WM_COPYDATA, kAllow}, {nullptr, kCopyGlobalData, kAllow}};
+       }},
+      {"XP", {false, false}, [](HWND) { return std::vector<TFilterCall>{}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    filterFunctions = c.functions;
+    filterCalls.clear();
+    TTestForm noDrops;
+    noDrops.Create(application);
+    EXPECT_EQ(filterCalls, std::vector<TFilterCall>{});
+    TDropForm drops;
+    drops.Create(application);
+    EXPECT_EQ(filterCalls, c.expected(drops.Handle()));
+    Drop(drops.Handle(), L"C:\\story.txt");
+    EXPECT_EQ(WideWindowText(drops.edit.Handle()), L"C:\\story.txt");
+  }
 }
 
 }  // namespace
