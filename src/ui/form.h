@@ -54,7 +54,8 @@ class TForm : public TWindow {
   // A message box titled with the application's title, modal on this form once it is shown.
   void ShowMessage(const std::wstring& text) const;
 
-  // Makes the form the foreground window, where the keyboard goes, when the system lets it.
+  // Makes the form the foreground window, where the keyboard goes, when the system lets it; else
+  // its taskbar button flashes until the user comes to it.
   void BringToFront() const;
   // Gives the control the keyboard focus as Tab does, an edit box with its whole text selected:
   // now when the form is active, else when it is next activated.

@@ -3,7 +3,8 @@
 // answering; a class or a window that cannot be made raises the system's reason; what the layer
 // makes it frees; its subclasses share a control's chain with others'; a dialog answers a message
 // through its result; only the main form's end ends the message loop; a form that takes drops lets
-// them through the message filter.
+// them through the message filter, and a drop while another program is in front leaves the window
+// as Windows' foreground rules want it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -686,6 +687,112 @@ TEST_F(Layer, AFormThatTakesDropsLetsThemThroughTheMessageFilter) {
     EXPECT_EQ(filterCalls, c.expected(drops.Handle()));
     Drop(drops.Handle(), L"C:\\story.txt");
     EXPECT_EQ(WideWindowText(drops.edit.Handle()), L"C:\\story.txt");
+  }
+}
+
+// A window of another program's, on a thread of its own, as the file manager's is during a drag.
+class TOtherProgram {
+ public:
+  TOtherProgram() : thread_([this] { Run(); }) { WaitUntil([&] { return window_ != nullptr; }); }
+  ~TOtherProgram() {
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    thread_.join();
+  }
+  TOtherProgram(const TOtherProgram&) = delete;
+  TOtherProgram& operator=(const TOtherProgram&) = delete;
+
+  HWND Window() const { return window_; }
+
+ private:
+  void Run() {
+    const HWND window = CreateWindowExW(0, L"STATIC", L"file manager", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
+                                        200, 100, nullptr, nullptr, nullptr, nullptr);
+    window_ = window;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (message.hwnd == window && message.message == WM_CLOSE) DestroyWindow(window);
+      if (!IsWindow(window)) break;
+      DispatchMessageW(&message);
+    }
+  }
+
+  std::atomic<HWND> window_ = nullptr;
+  std::thread thread_;
+};
+
+// Whether the first window is above the second in the system's order of windows.
+bool Above(HWND upper, HWND lower) {
+  for (HWND below = GetWindow(upper, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+    if (below == lower) return true;
+  return false;
+}
+
+std::vector<FLASHWINFO> flashes;
+BOOL WINAPI RecordFlash(PFLASHWINFO flash) {
+  flashes.push_back(*flash);
+  return FALSE;
+}
+BOOL WINAPI RefuseForeground(HWND) { return FALSE; }
+
+// Windows gives the foreground only to the program that had the last input, which during a drag is
+// the file manager: after a drop the program cannot come to the front (Wine lets it, so the refusal
+// is Windows' own, put in the place of the system's function). Then the taskbar button flashes
+// until the user comes; a box comes up above the program's window, owned by it; and once the user
+// has come, the focus is where the drop put it, or where it was when the drop was refused.
+TEST_F(Layer, ADropWhileAnotherProgramIsInFrontFlashesTheTaskbarButton) {
+  const struct {
+    const char* name;
+    std::wstring dropped;
+    bool box;
+  } cases[] = {
+      {"file taken", L"C:\\story.txt", false},
+      {"file refused", L"C:\\folder\\", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDropForm form;
+    form.Create(application);
+    ShowWindow(form.Handle(), SW_SHOW);
+    ASSERT_TRUE(SetForegroundWindow(form.Handle()));
+    form.button.SetFocus();
+    const TOtherProgram fileManager;
+    ASSERT_TRUE(SetForegroundWindow(fileManager.Window()));
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == fileManager.Window(); }));
+    HWND boxOwner = nullptr;
+    bool boxAbove = false;
+    flashes.clear();
+    {
+      const TImportPatch refuse("user32.dll", "SetForegroundWindow", reinterpret_cast<const void*>(RefuseForeground));
+      const TImportPatch flash("user32.dll", "FlashWindowEx", reinterpret_cast<const void*>(RecordFlash));
+      closer.whileOpen = [&] {
+        const HWND box = GetLastActivePopup(form.Handle());
+        boxOwner = GetWindow(box, GW_OWNER);
+        boxAbove = box != form.Handle() && IsWindowVisible(box) && Above(box, form.Handle());
+      };
+      Drop(form.Handle(), c.dropped);
+    }
+    closer.whileOpen = nullptr;
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].hwnd, form.Handle());
+    EXPECT_EQ(flashes[0].dwFlags, static_cast<DWORD>(FLASHW_TRAY | FLASHW_TIMERNOFG));
+    EXPECT_EQ(flashes[0].uCount, 0u);
+    const std::vector<TBoxCloser::TBox> boxes = closer.Take();
+    EXPECT_EQ(boxes.size(), c.box ? 1u : 0u);
+    if (c.box) {
+      EXPECT_EQ(boxOwner, form.Handle());
+      EXPECT_TRUE(boxAbove);
+    }
+    // The user comes to the window.
+    SetForegroundWindow(form.Handle());
+    const HWND expected = c.box ? form.button.Handle() : form.edit.Handle();
+    EXPECT_TRUE(WaitUntil([&] { return GetFocus() == expected; })) << WindowText(GetFocus());
+    if (!c.box) {
+      EXPECT_EQ(WideWindowText(form.edit.Handle()), c.dropped);
+      DWORD start = 1, end = 0;
+      SendMessageW(form.edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+      EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, static_cast<DWORD>(c.dropped.size())));
+    }
+    DestroyWindow(form.Handle());
   }
 }
 
