@@ -577,8 +577,8 @@ TEST_F(Layer, OnlyTheMainFormsEndEndsTheMessageLoop) {
 }
 
 // A form that takes drops, with an edit box and a button. Its handler works as the program's does:
-// a file it takes goes into the box, which gets the focus, and the form comes to the front; one it
-// refuses changes nothing, and a box says so once the form has come to the front.
+// a file it takes goes into the box, which gets the focus, and the form comes to the front; a
+// folder it refuses, changing nothing, and a box says so once the form has come to the front.
 class TDropForm : public TForm {
  public:
   TDropForm() : TForm(L"TLayerDropForm", L"drops", 200, 100) {
@@ -640,12 +640,16 @@ struct TFilterFunctions {
 };
 TFilterFunctions filterFunctions;
 FARPROC(WINAPI* systemGetProcAddress)(HMODULE, LPCSTR) = nullptr;
+template <class TFunction>
+FARPROC FunctionIf(bool present, TFunction* function) {
+  return present ? reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function)) : nullptr;
+}
 FARPROC WINAPI GetProcAddressOfTheSystem(HMODULE library, LPCSTR name) {
   if (!IS_INTRESOURCE(name) && library == GetModuleHandleW(L"user32.dll")) {
     if (!std::strcmp(name, "ChangeWindowMessageFilterEx"))
-      return filterFunctions.forWindow ? reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(RecordWindowFilter)) : nullptr;
+      return FunctionIf(filterFunctions.forWindow, RecordWindowFilter);
     if (!std::strcmp(name, "ChangeWindowMessageFilter"))
-      return filterFunctions.forProcess ? reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(RecordProcessFilter)) : nullptr;
+      return FunctionIf(filterFunctions.forProcess, RecordProcessFilter);
   }
   return systemGetProcAddress(library, name);
 }
@@ -777,8 +781,9 @@ TEST_F(Layer, ADropWhileAnotherProgramIsInFrontFlashesTheTaskbarButton) {
     EXPECT_EQ(flashes[0].dwFlags, static_cast<DWORD>(FLASHW_TRAY | FLASHW_TIMERNOFG));
     EXPECT_EQ(flashes[0].uCount, 0u);
     const std::vector<TBoxCloser::TBox> boxes = closer.Take();
-    EXPECT_EQ(boxes.size(), c.box ? 1u : 0u);
+    ASSERT_EQ(boxes.size(), c.box ? 1u : 0u);
     if (c.box) {
+      EXPECT_EQ(boxes[0].text, L"refused");
       EXPECT_EQ(boxOwner, form.Handle());
       EXPECT_TRUE(boxAbove);
     }
@@ -792,7 +797,6 @@ TEST_F(Layer, ADropWhileAnotherProgramIsInFrontFlashesTheTaskbarButton) {
       SendMessageW(form.edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
       EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, static_cast<DWORD>(c.dropped.size())));
     }
-    DestroyWindow(form.Handle());
   }
 }
 
