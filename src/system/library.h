@@ -11,10 +11,19 @@
 // current folder that the file dialogs move, must never be loaded in place of the system's.
 
 // Confines the process's DLL search to the system folder for every library loaded from now on,
-// the libraries that system DLLs load for themselves included. Called first thing at the entry,
-// before any window is made. Systems without that call at least take the current folder out of
-// the search.
-void ConfineLibrarySearch();
+// the libraries that system DLLs load for themselves included (SetDefaultDllDirectories). Called
+// first thing at the entry, before any window is made. False where the system lacks that call:
+// Windows XP, Vista, and 7 without its update KB2533623.
+bool ConfineLibrarySearch();
+
+// Where the search cannot be confined, called in its place. The current folder is taken out of the
+// search, but the program's own folder stays first in it for any library asked for by its name
+// alone, as the system's libraries ask for those that are not among its known DLLs (uxtheme,
+// dwmapi, propsys...). So every system library that the program, its window and its dialogs are
+// known to bring is loaded now from the system folder by its full path, to be found loaded then;
+// the libraries that the program loads later by full path bring theirs from the system folder too.
+// Raises Exception when the system folder cannot be found.
+void GuardUnconfinedLibrarySearch();
 
 // The full path of a library of the system folder.
 std::wstring SystemLibraryPath(const wchar_t* name);

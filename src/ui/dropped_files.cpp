@@ -14,6 +14,14 @@ HMODULE ShellLibrary() {
 
 void FinishDrop(HDROP drop) { LATE_BOUND(ShellLibrary, DragFinish)(drop); }
 
+// Of newer systems' headers. A drop comes as WM_DROPFILES, with its data in WM_COPYGLOBALDATA and,
+// from some file managers, WM_COPYDATA.
+const UINT kCopyGlobalData = 0x0049;
+const DWORD kMessageFilterAllow = 1;  // MSGFLT_ALLOW, for a window
+const DWORD kMessageFilterAdd = 1;    // MSGFLT_ADD, for the process
+using TChangeWindowMessageFilterEx = BOOL(WINAPI*)(HWND window, UINT message, DWORD action, void* status);
+using TChangeWindowMessageFilter = BOOL(WINAPI*)(UINT message, DWORD flag);
+
 }  // namespace
 
 TDroppedFiles ReadDroppedFiles(HDROP drop) {
@@ -30,4 +38,18 @@ TDroppedFiles ReadDroppedFiles(HDROP drop) {
     dropped.names.push_back(name);
   }
   return dropped;
+}
+
+// A process at low integrity may not change its filter, and needs no change: messages from above
+// reach it anyway. The window works either way, so a refusal is no error.
+void LetDropsThrough(HWND window) {
+  const HMODULE user = GetModuleHandleW(L"user32.dll");
+  const auto forWindow = FindFunction<TChangeWindowMessageFilterEx>(user, "ChangeWindowMessageFilterEx");
+  const auto forProcess =
+      forWindow ? nullptr : FindFunction<TChangeWindowMessageFilter>(user, "ChangeWindowMessageFilter");
+  for (const UINT message : {UINT{WM_DROPFILES}, UINT{WM_COPYDATA}, kCopyGlobalData})
+    if (forWindow)
+      forWindow(window, message, kMessageFilterAllow, nullptr);
+    else if (forProcess)
+      forProcess(message, kMessageFilterAdd);
 }

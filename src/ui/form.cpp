@@ -53,6 +53,7 @@ void TForm::Create(const TApplication& application) {
   CreateHandle({className_, caption_.c_str(), kStyle, exStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                 frame.bottom - frame.top, mainForm, 0},
                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), kApplicationIcon);
+  if (OnDropFiles) LetDropsThrough(Handle());
   CreateControls();
 }
 
@@ -62,7 +63,13 @@ void TForm::ShowMessage(const std::wstring& text) const {
   ::ShowMessage(BoxOwner(Handle()), application_->Title(), text);
 }
 
-void TForm::BringToFront() const { SetForegroundWindow(Handle()); }
+// Windows gives the foreground only to the program that had the last input, which after a drag is
+// the file manager: then the taskbar button flashes until the user comes to the window.
+void TForm::BringToFront() const {
+  if (SetForegroundWindow(Handle())) return;
+  FLASHWINFO flash = {sizeof flash, Handle(), FLASHW_TRAY | FLASHW_TIMERNOFG, 0, 0};
+  FlashWindowEx(&flash);
+}
 
 // An inactive form gives the focus back on activation to the control that held it last: this one.
 void TForm::SetActiveControl(TControl& control) {

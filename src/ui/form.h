@@ -41,7 +41,8 @@ class TForm : public TWindow {
   std::function<void()> OnCreate;
   // Runs when files are dropped on the window from a file manager, with their full paths and the
   // control under the point of the drop (none when it is on the form itself). A form with this
-  // handler takes drops; one that is disabled, under a modal box, takes none.
+  // handler takes drops, from a file manager of lower integrity too; one that is disabled, under a
+  // modal box, takes none.
   std::function<void(const std::vector<std::wstring>& names, TControl* target)> OnDropFiles;
 
   // Called by each control once its window exists. The control is the form's until its window is
@@ -53,7 +54,8 @@ class TForm : public TWindow {
   // A message box titled with the application's title, modal on this form once it is shown.
   void ShowMessage(const std::wstring& text) const;
 
-  // Makes the form the foreground window, where the keyboard goes, when the system lets it.
+  // Makes the form the foreground window, where the keyboard goes, when the system lets it; else
+  // its taskbar button flashes until the user comes to it.
   void BringToFront() const;
   // Gives the control the keyboard focus as Tab does, an edit box with its whole text selected:
   // now when the form is active, else when it is next activated.

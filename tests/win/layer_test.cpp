@@ -2,11 +2,14 @@
 // procedure, a notification or a click raises is shown in one error box and the window goes on
 // answering; a class or a window that cannot be made raises the system's reason; what the layer
 // makes it frees; its subclasses share a control's chain with others'; a dialog answers a message
-// through its result; only the main form's end ends the message loop.
+// through its result; only the main form's end ends the message loop; a form that takes drops lets
+// them through the message filter, and a drop while another program is in front leaves the window
+// as Windows' foreground rules want it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +19,7 @@
 #include <winternl.h>
 
 #include "driver.h"
+#include "import_patch.h"
 #include "portable/exception.h"
 #include "system/system_error.h"
 #include "ui/application.h"
@@ -570,6 +574,230 @@ TEST_F(Layer, OnlyTheMainFormsEndEndsTheMessageLoop) {
   EXPECT_FALSE(quitPosted());
   DestroyWindow(form->Handle());
   EXPECT_TRUE(quitPosted());
+}
+
+// A form that takes drops, with an edit box and a button. Its handler works as the program's does:
+// a file it takes goes into the box, which gets the focus, and the form comes to the front; a
+// folder it refuses, changing nothing, and a box says so once the form has come to the front.
+class TDropForm : public TForm {
+ public:
+  TDropForm() : TForm(L"TLayerDropForm", L"drops", 200, 100) {
+    OnDropFiles = [this](const std::vector<std::wstring>& names, TControl*) {
+      const bool refused = names.front().ends_with(L"\\");
+      if (!refused) {
+        edit.SetText(names.front());
+        SetActiveControl(edit);
+      }
+      BringToFront();
+      if (refused) ShowMessage(L"refused");
+    };
+  }
+  TEdit edit;
+  TButton button;
+
+ protected:
+  void CreateControls() override {
+    edit.Create(*this, 98, {0, 0, 150, 21}, L"typed");
+    button.Create(*this, 99, {0, 30, 75, 23}, L"button");
+  }
+};
+
+// A drop of one file, as the shell hands it to the window: the memory that DragQueryFile reads.
+void Drop(HWND window, const std::wstring& name) {
+  const SIZE_T size = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = {5, 5};
+  drop->fWide = TRUE;
+  std::memcpy(drop + 1, name.c_str(), name.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+// What the window layer asked of the message filter, as the system's functions were called.
+struct TFilterCall {
+  HWND window;  // none for the process's filter
+  UINT message;
+  DWORD action;
+  bool operator==(const TFilterCall&) const = default;
+};
+std::vector<TFilterCall> filterCalls;
+BOOL WINAPI RecordWindowFilter(HWND window, UINT message, DWORD action, void*) {
+  filterCalls.push_back({window, message, action});
+  return TRUE;
+}
+BOOL WINAPI RecordProcessFilter(UINT message, DWORD flag) {
+  filterCalls.push_back({nullptr, message, flag});
+  return TRUE;
+}
+
+// The functions of the message filter that the system in the test has: Windows 7 and later have
+// both, Vista the one for the process, XP neither (Wine has both, and filters nothing).
+struct TFilterFunctions {
+  bool forWindow;
+  bool forProcess;
+};
+TFilterFunctions filterFunctions;
+FARPROC(WINAPI* systemGetProcAddress)(HMODULE, LPCSTR) = nullptr;
+template <class TFunction>
+FARPROC FunctionIf(bool present, TFunction* function) {
+  return present ? reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function)) : nullptr;
+}
+FARPROC WINAPI GetProcAddressOfTheSystem(HMODULE library, LPCSTR name) {
+  if (!IS_INTRESOURCE(name) && library == GetModuleHandleW(L"user32.dll")) {
+    if (!std::strcmp(name, "ChangeWindowMessageFilterEx"))
+      return FunctionIf(filterFunctions.forWindow, RecordWindowFilter);
+    if (!std::strcmp(name, "ChangeWindowMessageFilter"))
+      return FunctionIf(filterFunctions.forProcess, RecordProcessFilter);
+  }
+  return systemGetProcAddress(library, name);
+}
+
+// Run as administrator, the program is above the file manager's integrity level, and Windows
+// passes it a drop only through the filter: the drop itself, its data, and the copy some file
+// managers send.
+TEST_F(Layer, AFormThatTakesDropsLetsThemThroughTheMessageFilter) {
+  const TImportPatch patch("kernel32.dll", "GetProcAddress", reinterpret_cast<const void*>(GetProcAddressOfTheSystem));
+  systemGetProcAddress = patch.Original<decltype(systemGetProcAddress)>();
+  const UINT kCopyGlobalData = 0x0049;
+  const DWORD kAllow = 1;  // MSGFLT_ALLOW for a window, MSGFLT_ADD for the process
+  const struct {
+    const char* system;
+    TFilterFunctions functions;
+    std::vector<TFilterCall> (*expected)(HWND form);
+  } cases[] = {
+      {"Windows 7 and later", {true, true},
+       [](HWND form) {
+         return std::vector<TFilterCall>{
+             {form, WM_DROPFILES, kAllow}, {form, WM_COPYDATA, kAllow}, {form, kCopyGlobalData, kAllow}};
+       }},
+      {"Vista", {false, true},
+       [](HWND) {
+         return std::vector<TFilterCall>{
+             {nullptr, WM_DROPFILES, kAllow}, {nullptr, WM_COPYDATA, kAllow}, {nullptr, kCopyGlobalData, kAllow}};
+       }},
+      {"XP", {false, false}, [](HWND) { return std::vector<TFilterCall>{}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    filterFunctions = c.functions;
+    filterCalls.clear();
+    TTestForm noDrops;
+    noDrops.Create(application);
+    EXPECT_EQ(filterCalls, std::vector<TFilterCall>{});
+    TDropForm drops;
+    drops.Create(application);
+    EXPECT_EQ(filterCalls, c.expected(drops.Handle()));
+    Drop(drops.Handle(), L"C:\\story.txt");
+    EXPECT_EQ(WideWindowText(drops.edit.Handle()), L"C:\\story.txt");
+  }
+}
+
+// A window of another program's, on a thread of its own, as the file manager's is during a drag.
+class TOtherProgram {
+ public:
+  TOtherProgram() : thread_([this] { Run(); }) { WaitUntil([&] { return window_ != nullptr; }); }
+  ~TOtherProgram() {
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    thread_.join();
+  }
+  TOtherProgram(const TOtherProgram&) = delete;
+  TOtherProgram& operator=(const TOtherProgram&) = delete;
+
+  HWND Window() const { return window_; }
+
+ private:
+  void Run() {
+    const HWND window = CreateWindowExW(0, L"STATIC", L"file manager", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300,
+                                        200, 100, nullptr, nullptr, nullptr, nullptr);
+    window_ = window;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (message.hwnd == window && message.message == WM_CLOSE) DestroyWindow(window);
+      if (!IsWindow(window)) break;
+      DispatchMessageW(&message);
+    }
+  }
+
+  std::atomic<HWND> window_ = nullptr;
+  std::thread thread_;
+};
+
+// Whether the first window is above the second in the system's order of windows.
+bool Above(HWND upper, HWND lower) {
+  for (HWND below = GetWindow(upper, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+    if (below == lower) return true;
+  return false;
+}
+
+std::vector<FLASHWINFO> flashes;
+BOOL WINAPI RecordFlash(PFLASHWINFO flash) {
+  flashes.push_back(*flash);
+  return FALSE;
+}
+BOOL WINAPI RefuseForeground(HWND) { return FALSE; }
+
+// Windows gives the foreground only to the program that had the last input, which during a drag is
+// the file manager: after a drop the program cannot come to the front (Wine lets it, so the refusal
+// is Windows' own, put in the place of the system's function). Then the taskbar button flashes
+// until the user comes; a box comes up above the program's window, owned by it; and once the user
+// has come, the focus is where the drop put it, or where it was when the drop was refused.
+TEST_F(Layer, ADropWhileAnotherProgramIsInFrontFlashesTheTaskbarButton) {
+  const struct {
+    const char* name;
+    std::wstring dropped;
+    bool box;
+  } cases[] = {
+      {"file taken", L"C:\\story.txt", false},
+      {"file refused", L"C:\\folder\\", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDropForm form;
+    form.Create(application);
+    ShowWindow(form.Handle(), SW_SHOW);
+    ASSERT_TRUE(SetForegroundWindow(form.Handle()));
+    form.button.SetFocus();
+    const TOtherProgram fileManager;
+    ASSERT_TRUE(SetForegroundWindow(fileManager.Window()));
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == fileManager.Window(); }));
+    HWND boxOwner = nullptr;
+    bool boxAbove = false;
+    flashes.clear();
+    {
+      const TImportPatch refuse("user32.dll", "SetForegroundWindow", reinterpret_cast<const void*>(RefuseForeground));
+      const TImportPatch flash("user32.dll", "FlashWindowEx", reinterpret_cast<const void*>(RecordFlash));
+      closer.whileOpen = [&] {
+        const HWND box = GetLastActivePopup(form.Handle());
+        boxOwner = GetWindow(box, GW_OWNER);
+        boxAbove = box != form.Handle() && IsWindowVisible(box) && Above(box, form.Handle());
+      };
+      Drop(form.Handle(), c.dropped);
+    }
+    closer.whileOpen = nullptr;
+    ASSERT_EQ(flashes.size(), 1u);
+    EXPECT_EQ(flashes[0].hwnd, form.Handle());
+    EXPECT_EQ(flashes[0].dwFlags, static_cast<DWORD>(FLASHW_TRAY | FLASHW_TIMERNOFG));
+    EXPECT_EQ(flashes[0].uCount, 0u);
+    const std::vector<TBoxCloser::TBox> boxes = closer.Take();
+    ASSERT_EQ(boxes.size(), c.box ? 1u : 0u);
+    if (c.box) {
+      EXPECT_EQ(boxes[0].text, L"refused");
+      EXPECT_EQ(boxOwner, form.Handle());
+      EXPECT_TRUE(boxAbove);
+    }
+    // The user comes to the window.
+    SetForegroundWindow(form.Handle());
+    const HWND expected = c.box ? form.button.Handle() : form.edit.Handle();
+    EXPECT_TRUE(WaitUntil([&] { return GetFocus() == expected; })) << WindowText(GetFocus());
+    if (!c.box) {
+      EXPECT_EQ(WideWindowText(form.edit.Handle()), c.dropped);
+      DWORD start = 1, end = 0;
+      SendMessageW(form.edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+      EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD{0}, static_cast<DWORD>(c.dropped.size())));
+    }
+  }
 }
 
 }  // namespace

@@ -18,9 +18,13 @@ namespace {
 // ntdll and what Wine's own of those import (kernelbase, ucrtbase, sechost, advapi32, zlib1,
 // version, win32u, imm32; planted, they are loaded whatever the program does, and zlib1, version and
 // imm32 end the start); and Wine's display driver winex11.drv, which is no Windows library.
+// Where the search cannot be confined, the program loads more by their full paths, before anything
+// asks for them by name: those of them that Wine has are the second group.
 const std::vector<std::string> kPlantedNames = {
     "comctl32.dll", "uxtheme.dll",  "rpcrt4.dll",  "combase.dll", "ole32.dll",    "oleaut32.dll", "oleacc.dll",
     "msimg32.dll",  "shcore.dll",   "shlwapi.dll", "shell32.dll", "compstui.dll", "winspool.drv", "comdlg32.dll",
+    "dwmapi.dll",   "cryptsp.dll",  "apphelp.dll", "propsys.dll", "userenv.dll",  "srvcli.dll",   "slc.dll",
+    "mpr.dll",      "windowscodecs.dll", "explorerframe.dll",
 };
 
 // The fake library built for the machine of the exe under test, which loads no other kind.
