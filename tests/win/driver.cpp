@@ -569,19 +569,23 @@ void TRunningApp::CloseBox(HWND box) const { PressAndWaitGone(box, IDOK); }
 
 namespace {
 
-// Ids of the common file dialog's controls.
-const int kFileNameField = 0x47C;
+// Ids of the item dialog's controls as Wine draws it: the file-name field is an edit box.
+const int kFileNameField = 0x480;
 const int kFileTypeBox = 0x470;
 
 }  // namespace
 
-// A message box has the same window class; only a file dialog has a file-name field.
+// A message box and the older file dialog have the same window class; only the item dialog holds
+// the shell's browser, with its navigation pane and the view of a folder.
+bool IsItemDialog(HWND dialog) {
+  return GetDlgItem(dialog, kFileNameField) != nullptr &&
+         FindWindowExA(dialog, nullptr, "ExplorerBrowserControl", nullptr) != nullptr;
+}
+
 TFileDialogWindow TRunningApp::WaitForFileDialog(DWORD timeoutMs) const {
   HWND dialog = nullptr;
-  WaitUntil([&] {
-    return (dialog = FindWindowOfClass("#32770", [](HWND box) { return GetDlgItem(box, kFileNameField) != nullptr; }));
-  }, timeoutMs);
-  Require(dialog != nullptr, "no file dialog was shown");
+  WaitUntil([&] { return (dialog = FindWindowOfClass("#32770", IsItemDialog)); }, timeoutMs);
+  Require(dialog != nullptr, "no item dialog was shown");
   return TFileDialogWindow(dialog);
 }
 
@@ -655,12 +659,16 @@ int TFileDialogWindow::FileType() const {
   return static_cast<int>(SendMessageA(Item(kFileTypeBox), CB_GETCURSEL, 0, 0));
 }
 
+// A pick in the list tells the dialog that the selection changed, then that it was taken; Wine's
+// item dialog listens for the first.
 void TFileDialogWindow::SelectFileType(int index) const {
   const HWND box = Item(kFileTypeBox);
   SendMessageA(box, CB_SETCURSEL, index, 0);
-  DWORD_PTR result = 0;
-  SendMessageTimeoutA(handle_, WM_COMMAND, MAKEWPARAM(kFileTypeBox, CBN_SELENDOK), reinterpret_cast<LPARAM>(box),
-                      SMTO_ABORTIFHUNG, 5000, &result);
+  for (const WORD notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(handle_, WM_COMMAND, MAKEWPARAM(kFileTypeBox, notification), reinterpret_cast<LPARAM>(box),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+  }
 }
 
 void TFileDialogWindow::SetFileName(const std::string& path) const { SetFileName(WideFromAnsi(path)); }

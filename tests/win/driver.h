@@ -99,8 +99,11 @@ class THeldFile {
 // Whether the two paths name the same file: the system's own identity of each, not their spellings.
 bool SameFile(const std::wstring& a, const std::wstring& b);
 
-// One of the program's common file dialogs, worked as a user works it: through its file-name
-// field, its file-type box and its OK and Cancel buttons.
+// Whether the window is the system's Common Item Dialog, as Wine draws it.
+bool IsItemDialog(HWND dialog);
+
+// One of the program's file dialogs, the system's item dialog, worked as a user works it: through
+// its file-name field, its file-type box and its OK and Cancel buttons.
 class TFileDialogWindow {
  public:
   explicit TFileDialogWindow(HWND handle) : handle_(handle) {}
@@ -187,7 +190,8 @@ class TRunningApp {
   // Presses the box's OK and waits until it has gone.
   void CloseBox(HWND box) const;
 
-  // The open or save dialog that the program shows, once it is shown; fails after the deadline.
+  // The open or save dialog that the program shows, the item dialog, once it is shown; fails when
+  // none is shown by the deadline.
   TFileDialogWindow WaitForFileDialog(DWORD timeoutMs = 10000) const;
 
   // Returns once the program next waits for messages: after the handler it is running, unless that

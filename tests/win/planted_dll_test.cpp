@@ -21,6 +21,7 @@ namespace {
 const std::vector<std::string> kPlantedNames = {
     "comctl32.dll", "uxtheme.dll",  "rpcrt4.dll",  "combase.dll", "ole32.dll",    "oleaut32.dll", "oleacc.dll",
     "msimg32.dll",  "shcore.dll",   "shlwapi.dll", "shell32.dll", "compstui.dll", "winspool.drv", "comdlg32.dll",
+    "explorerframe.dll",
 };
 
 // The fake library built for the machine of the exe under test, which loads no other kind.
