@@ -56,7 +56,7 @@ std::vector<std::wstring> FilterParts(const std::wstring& filter) {
   return parts;
 }
 
-// The window that owns the dialog being shown, until that dialog has been placed.
+// The window that owns the item dialog being shown, until that dialog has been placed.
 HWND unplacedOwner = nullptr;
 
 void PlaceOnScreen(HWND dialog) {
@@ -67,11 +67,11 @@ void PlaceOnScreen(HWND dialog) {
   SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The dialog is placed when it is first activated, the first window of the owner that is: by then
-// it has laid itself out at its size, and it is not yet drawn. Neither dialog takes a place of its
-// own: the item dialog has no hook procedure, and one in the older dialog would make Windows Vista
-// and later show an older dialog still, without the navigation pane, search and address bar.
-LRESULT CALLBACK PlacementHook(int code, WPARAM wParam, LPARAM lParam) {
+// The item dialog is placed when it is first activated, as the first window of the owner to be:
+// by then it has laid itself out at its size, and it is not yet drawn. It takes no hook procedure
+// of its own, which in the older dialog would make Windows Vista and later show an older dialog
+// still, without the navigation pane, search and address bar.
+LRESULT CALLBACK ActivationHook(int code, WPARAM wParam, LPARAM lParam) {
   Guarded(
       [&] {
         const HWND window = reinterpret_cast<HWND>(wParam);
@@ -84,11 +84,11 @@ LRESULT CALLBACK PlacementHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Places the dialog that the thread shows while it lives.
+// Places the item dialog that the thread shows while it lives.
 class TPlacement {
  public:
   explicit TPlacement(HWND owner)
-      : hook_(Checked(SetWindowsHookExW(WH_CBT, PlacementHook, nullptr, GetCurrentThreadId()),
+      : hook_(Checked(SetWindowsHookExW(WH_CBT, ActivationHook, nullptr, GetCurrentThreadId()),
                       "Cannot place the file dialog")) {
     unplacedOwner = owner;
   }
@@ -99,6 +99,19 @@ class TPlacement {
  private:
   TOwned<HHOOK, UnhookWindowsHookEx> hook_;
 };
+
+// The older dialog's hook lives in a child dialog of it; once the dialog has laid itself out, and
+// before it is shown, the hook moves it to its place. On the systems that show the older dialog,
+// which have no other, a hook changes nothing else.
+UINT_PTR CALLBACK OlderDialogHook(HWND child, UINT message, WPARAM, LPARAM lParam) {
+  return Guarded(
+      [&]() -> UINT_PTR {
+        if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
+          PlaceOnScreen(GetParent(child));
+        return 0;
+      },
+      []() -> UINT_PTR { return 0; });
+}
 
 // The item dialog, or nothing where the system has none (before Windows Vista). It is a COM object
 // of a single-threaded apartment, which the thread enters at the first dialog for the rest of the
@@ -121,7 +134,6 @@ const DWORD kLongestPath = 32768;
 }  // namespace
 
 bool TFileDialog::Execute() {
-  const TPlacement placement(owner_.Handle());
   std::optional<std::wstring> chosen;
   if (const TComObject<IFileDialog> dialog = MakeItemDialog(kind_ == TKind::Open))
     chosen = ShowItemDialog(*dialog.Get());
@@ -153,7 +165,10 @@ std::optional<std::wstring> TFileDialog::ShowItemDialog(IFileDialog& dialog) {
   if (!DefaultExt.empty()) Check(dialog.SetDefaultExtension(DefaultExt.c_str()));
   if (!fileName_.empty()) Check(dialog.SetFileName(fileName_.c_str()));
 
-  const HRESULT shown = dialog.Show(owner_.Handle());
+  const HRESULT shown = [&] {
+    const TPlacement placement(owner_.Handle());
+    return dialog.Show(owner_.Handle());
+  }();
   if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return std::nullopt;
   Check(shown);
   IShellItem* item = nullptr;
@@ -183,7 +198,9 @@ std::optional<std::wstring> TFileDialog::ShowOldDialog() {
   dialog.lpstrFile = fileName.data();
   dialog.nMaxFile = kLongestPath;
   dialog.lpstrDefExt = DefaultExt.empty() ? nullptr : DefaultExt.c_str();
-  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;
+  // A hook turns off the frame's sizing unless it is asked for.
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_ENABLEHOOK;
+  dialog.lpfnHook = OlderDialogHook;
 
   const auto show = kind_ == TKind::Open ? LATE_BOUND(CommonDialogLibrary, GetOpenFileNameW)
                                          : LATE_BOUND(CommonDialogLibrary, GetSaveFileNameW);

@@ -1,4 +1,5 @@
-// The two browse buttons, driven from outside the program through the system's item dialogs.
+// The two browse buttons, driven from outside the program through the system's item dialogs, and
+// again through the older dialogs on a system without the item dialog.
 #include <gtest/gtest.h>
 
 #include "app/control_ids.h"
@@ -100,9 +101,9 @@ TEST_F(FileDialogs, CancelChangesNeitherBox) {
   }
 }
 
-// A path comes back from the item dialog whole, whatever its length. Wine's item dialog itself
-// takes at most 259 characters (a longer one typed ends the program in it), so that is the
-// longest tried here.
+// A path comes back from the dialog whole, whatever its length. Wine's dialogs themselves take at
+// most 259 characters (a longer one typed into the item dialog ends the program in it), so that is
+// the longest tried here.
 TEST_F(FileDialogs, LongestPathThatWinesDialogTakesIsTakenWhole) {
   const std::string folderPath = folder.PathOf("games\\");
   const std::string longest = folderPath + std::string(259 - folderPath.size() - 4, 'x') + ".gam";
@@ -192,10 +193,11 @@ TEST_F(FileDialogs, FilterSelectedAtTheLastChoiceIsSelectedAgain) {
   dialog.Cancel();
 }
 
-TEST_F(FileDialogs, ItemDialogIsModalSizableWithoutReadOnlyBoxInTheUpperMiddleOfTheScreen) {
+TEST_F(FileDialogs, DialogIsTheSystemsModalSizableOneWithoutReadOnlyBoxInTheUpperMiddleOfTheScreen) {
   for (const int button : {idFindTxt, idFindGam}) {
     const TFileDialogWindow dialog = Browse(button);
-    EXPECT_TRUE(IsItemDialog(dialog.Handle())) << button;  // with the navigation pane and the folder's view
+    // The item dialog, with its navigation pane and the folder's view, wherever the system has it.
+    EXPECT_EQ(IsItemDialog(dialog.Handle()), !OlderDialogExpected()) << button;
     EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), app.MainWindow());
     EXPECT_FALSE(IsWindowEnabled(app.MainWindow()));
     RECT frame;
