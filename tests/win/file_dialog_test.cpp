@@ -193,6 +193,18 @@ TEST_F(FileDialogs, FilterSelectedAtTheLastChoiceIsSelectedAgain) {
   dialog.Cancel();
 }
 
+// The dialogs' libraries, whose start would cost every start, come with the first dialog (COM
+// comes with the status line's first announcement too, here that the converter is missing).
+TEST_F(FileDialogs, LibrariesAreLoadedByTheFirstDialogNotAtStartUp) {
+  app.MainWindow();
+  app.Sync();
+  for (const char* library : {"comdlg32.dll", "explorerframe.dll"})
+    EXPECT_FALSE(app.ModuleLoaded(library)) << library;
+  Browse(idFindTxt).Cancel();
+  EXPECT_TRUE(app.ModuleLoaded("comdlg32.dll"));
+  EXPECT_EQ(app.ModuleLoaded("explorerframe.dll"), !OlderDialogExpected());  // the item dialog's browser
+}
+
 TEST_F(FileDialogs, DialogIsTheSystemsModalSizableOneWithoutReadOnlyBoxInTheUpperMiddleOfTheScreen) {
   for (const int button : {idFindTxt, idFindGam}) {
     const TFileDialogWindow dialog = Browse(button);
