@@ -119,11 +119,11 @@ UINT_PTR CALLBACK OlderDialogHook(HWND child, UINT message, WPARAM, LPARAM lPara
 TComObject<IFileDialog> MakeItemDialog(bool open) {
   static const bool inApartment =
       SUCCEEDED(LATE_BOUND(ComLibrary, CoInitializeEx)(nullptr, COINIT_APARTMENTTHREADED));
-  void* dialog = nullptr;
+  const auto coCreateInstance = LATE_BOUND(ComLibrary, CoCreateInstance);
+  void* dialog = nullptr;  // left empty by a failure
   if (inApartment)
-    LATE_BOUND(ComLibrary, CoCreateInstance)
-    (open ? __uuidof(FileOpenDialog) : __uuidof(FileSaveDialog), nullptr, CLSCTX_INPROC_SERVER,
-     __uuidof(IFileDialog), &dialog);
+    coCreateInstance(open ? __uuidof(FileOpenDialog) : __uuidof(FileSaveDialog), nullptr, CLSCTX_INPROC_SERVER,
+                     __uuidof(IFileDialog), &dialog);
   return TComObject<IFileDialog>(static_cast<IFileDialog*>(dialog));
 }
 
