@@ -132,6 +132,23 @@ prepare_dpi_wine() {
   fi
 }
 
+# Makes, once, a test prefix like the standard one whose system has no Common Item Dialog, as
+# Windows XP has none: the open and save dialogs' classes are taken out of its registration (for
+# 64-bit and 32-bit programs), so that making one fails as it fails there.
+prepare_old_dialog_wine() {
+  prepare_wine "$PLOTWRIGHT_ROOT/build/wineprefix-old-dialog" desktop
+  if [ ! -f "$WINEPREFIX/.plotwright-old-dialog" ]; then
+    local classes clsid
+    for classes in 'HKLM\Software\Classes' 'HKLM\Software\Classes\Wow6432Node'; do
+      for clsid in '{DC1C5A9C-E88A-4DDE-A5A1-60F82A20AEF7}' '{C0B4E2F3-BA21-4773-8DBA-335EC946EB8B}'; do
+        run_wine reg delete "$classes\\CLSID\\$clsid" /f >/dev/null 2>&1
+      done
+    done
+    wine_server -w
+    touch "$WINEPREFIX/.plotwright-old-dialog"
+  fi
+}
+
 # Makes, once, a test prefix like the standard one but without the virtual desktop, whose windows
 # are windows of the X display itself, as on a Linux desktop: only there does Wine take files
 # dropped by other X programs (a drop on the virtual desktop's window arrives as one empty name).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -569,19 +570,31 @@ void TRunningApp::CloseBox(HWND box) const { PressAndWaitGone(box, IDOK); }
 
 namespace {
 
-// Ids of the common file dialog's controls.
-const int kFileNameField = 0x47C;
+// The older dialog's file-name field is a combo box with an edit box in it, the item dialog's an
+// edit box (as Wine draws it).
+const int kOlderFileNameField = 0x47C;
+const int kItemFileNameField = 0x480;
 const int kFileTypeBox = 0x470;
 
 }  // namespace
 
-// A message box has the same window class; only a file dialog has a file-name field.
+// A message box and the older file dialog have the same window class; only the item dialog holds
+// the shell's browser, with its navigation pane and the view of a folder.
+bool IsItemDialog(HWND dialog) {
+  return GetDlgItem(dialog, kItemFileNameField) != nullptr &&
+         FindWindowExA(dialog, nullptr, "ExplorerBrowserControl", nullptr) != nullptr;
+}
+
+bool OlderDialogExpected() { return std::getenv("PLOTWRIGHT_NO_ITEM_DIALOG") != nullptr; }
+
 TFileDialogWindow TRunningApp::WaitForFileDialog(DWORD timeoutMs) const {
+  const auto expected = [](HWND box) {
+    return OlderDialogExpected() ? GetDlgItem(box, kOlderFileNameField) != nullptr && !IsItemDialog(box)
+                                 : IsItemDialog(box);
+  };
   HWND dialog = nullptr;
-  WaitUntil([&] {
-    return (dialog = FindWindowOfClass("#32770", [](HWND box) { return GetDlgItem(box, kFileNameField) != nullptr; }));
-  }, timeoutMs);
-  Require(dialog != nullptr, "no file dialog was shown");
+  WaitUntil([&] { return (dialog = FindWindowOfClass("#32770", expected)); }, timeoutMs);
+  Require(dialog != nullptr, OlderDialogExpected() ? "no older file dialog was shown" : "no item dialog was shown");
   return TFileDialogWindow(dialog);
 }
 
@@ -638,7 +651,11 @@ HWND TFileDialogWindow::Item(int id) const {
   return item;
 }
 
-std::string TFileDialogWindow::FileName() const { return WindowText(Item(kFileNameField)); }
+HWND TFileDialogWindow::FileNameField() const {
+  return Item(IsItemDialog(handle_) ? kItemFileNameField : kOlderFileNameField);
+}
+
+std::string TFileDialogWindow::FileName() const { return WindowText(FileNameField()); }
 
 std::vector<std::wstring> TFileDialogWindow::FileTypes() const {
   const HWND box = Item(kFileTypeBox);
@@ -655,17 +672,21 @@ int TFileDialogWindow::FileType() const {
   return static_cast<int>(SendMessageA(Item(kFileTypeBox), CB_GETCURSEL, 0, 0));
 }
 
+// A pick in the list tells the dialog that the selection changed, then that it was taken: Wine's
+// item dialog listens for the first, its older dialog for the second.
 void TFileDialogWindow::SelectFileType(int index) const {
   const HWND box = Item(kFileTypeBox);
   SendMessageA(box, CB_SETCURSEL, index, 0);
-  DWORD_PTR result = 0;
-  SendMessageTimeoutA(handle_, WM_COMMAND, MAKEWPARAM(kFileTypeBox, CBN_SELENDOK), reinterpret_cast<LPARAM>(box),
-                      SMTO_ABORTIFHUNG, 5000, &result);
+  for (const WORD notification : {CBN_SELCHANGE, CBN_SELENDOK}) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(handle_, WM_COMMAND, MAKEWPARAM(kFileTypeBox, notification), reinterpret_cast<LPARAM>(box),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+  }
 }
 
 void TFileDialogWindow::SetFileName(const std::string& path) const { SetFileName(WideFromAnsi(path)); }
 
-void TFileDialogWindow::SetFileName(const std::wstring& path) const { SetWindowTextOf(Item(kFileNameField), path); }
+void TFileDialogWindow::SetFileName(const std::wstring& path) const { SetWindowTextOf(FileNameField(), path); }
 
 void TFileDialogWindow::Choose(const std::string& path) const { Choose(WideFromAnsi(path)); }
 

@@ -99,8 +99,14 @@ class THeldFile {
 // Whether the two paths name the same file: the system's own identity of each, not their spellings.
 bool SameFile(const std::wstring& a, const std::wstring& b);
 
-// One of the program's common file dialogs, worked as a user works it: through its file-name
-// field, its file-type box and its OK and Cancel buttons.
+// Whether the window is the system's Common Item Dialog, as Wine draws it.
+bool IsItemDialog(HWND dialog);
+// Whether the test runs on a system without the item dialog (PLOTWRIGHT_NO_ITEM_DIALOG set), where
+// the program shows the older file dialog.
+bool OlderDialogExpected();
+
+// One of the program's file dialogs, worked as a user works it: through its file-name field, its
+// file-type box and its OK and Cancel buttons.
 class TFileDialogWindow {
  public:
   explicit TFileDialogWindow(HWND handle) : handle_(handle) {}
@@ -124,6 +130,7 @@ class TFileDialogWindow {
 
  private:
   HWND Item(int id) const;
+  HWND FileNameField() const;
   void Press(int button) const;
 
   HWND handle_;
@@ -187,7 +194,8 @@ class TRunningApp {
   // Presses the box's OK and waits until it has gone.
   void CloseBox(HWND box) const;
 
-  // The open or save dialog that the program shows, once it is shown; fails after the deadline.
+  // The open or save dialog that the program shows, once it is shown: the item dialog, or the
+  // older one where the test expects that; fails when none is shown by the deadline.
   TFileDialogWindow WaitForFileDialog(DWORD timeoutMs = 10000) const;
 
   // Returns once the program next waits for messages: after the handler it is running, unless that

@@ -1,4 +1,5 @@
-// The two browse buttons, driven from outside the program through the real common file dialogs.
+// The two browse buttons, driven from outside the program through the system's item dialogs, and
+// again through the older dialogs on a system without the item dialog.
 #include <gtest/gtest.h>
 
 #include "app/control_ids.h"
@@ -92,30 +93,50 @@ TEST_F(FileDialogs, NameTypedWithoutExtensionReceivesTheDefaultOne) {
   }
 }
 
-// A game file's path in the folder, of the given length; the dialogs' name buffer holds 259
-// characters and the terminating zero.
-std::string PathOfLength(const std::string& folder, std::size_t length) {
-  return folder + std::string(length - folder.size() - 4, 'x') + ".gam";
-}
-
-TEST_F(FileDialogs, CancelOrAPathTooLongChangesNeitherBox) {
-  const std::string tooLong = PathOfLength(folder.PathOf("games\\"), 260);
+TEST_F(FileDialogs, CancelChangesNeitherBox) {
   for (const int button : {idFindTxt, idFindGam}) {
     Type(kTyped);
     Browse(button).Cancel();
     EXPECT_EQ(Boxes(), kTyped) << button;
-    Browse(button).Choose(tooLong);
-    EXPECT_EQ(Boxes(), kTyped) << button;
-    EXPECT_FALSE(app.BoxOpen()) << button;  // no error is reported either
   }
 }
 
-TEST_F(FileDialogs, LongestPathThatFitsIsTaken) {
-  const std::string longest = PathOfLength(folder.PathOf("games\\"), 259);
+// A path comes back from the dialog whole, whatever its length. Wine's dialogs themselves take at
+// most 259 characters (a longer one typed into the item dialog ends the program in it), so that is
+// the longest tried here.
+TEST_F(FileDialogs, LongestPathThatWinesDialogTakesIsTakenWhole) {
+  const std::string folderPath = folder.PathOf("games\\");
+  const std::string longest = folderPath + std::string(259 - folderPath.size() - 4, 'x') + ".gam";
   Browse(idFindTxt).Choose(longest);
   EXPECT_EQ(Boxes().first, longest);
   Browse(idFindGam).Choose(longest);
   EXPECT_EQ(Boxes().second, longest);
+}
+
+// The converter starts in the current folder, which follows each choice: a name typed relative to
+// it is the file beside the chosen one.
+TEST_F(FileDialogs, ChoiceMakesItsFolderTheCurrentOne) {
+  folder.AddConverter();
+  const struct {
+    int button;
+    std::string chosen;
+    std::string typedSource;
+  } cases[] = {
+      {idFindTxt, folder.PathOf("sources\\story.txt"), "story.txt"},
+      {idFindGam, folder.PathOf("games\\my game.gam"), "..\\sources\\story.txt"},
+  };
+  for (const auto& c : cases) {
+    Browse(c.button).Choose(c.chosen);
+    app.SetText(idTxt, c.typedSource);
+    app.SetText(idGam, "out.gam");
+    app.Click(idApply);
+    EXPECT_EQ(folder.ConverterArguments(),
+              (std::vector<std::string>{folder.PathOf("plotc.exe"), c.typedSource, "out.gam", "pZq"}))
+        << c.chosen;
+    const HWND box = app.WaitForBox();  // that it has started, or else what is wrong
+    ASSERT_NE(box, nullptr);
+    app.CloseBox(box);
+  }
 }
 
 TEST_F(FileDialogs, EachDialogReopensWithItsOwnLastChoiceNeverWithTheBoxes) {
@@ -172,9 +193,23 @@ TEST_F(FileDialogs, FilterSelectedAtTheLastChoiceIsSelectedAgain) {
   dialog.Cancel();
 }
 
-TEST_F(FileDialogs, DialogIsModalSizableWithoutReadOnlyBoxInTheUpperMiddleOfTheScreen) {
+// The dialogs' libraries, whose start would cost every start, come with the first dialog (COM
+// comes with the status line's first announcement too, here that the converter is missing).
+TEST_F(FileDialogs, LibrariesAreLoadedByTheFirstDialogNotAtStartUp) {
+  app.MainWindow();
+  app.Sync();
+  for (const char* library : {"comdlg32.dll", "explorerframe.dll"})
+    EXPECT_FALSE(app.ModuleLoaded(library)) << library;
+  Browse(idFindTxt).Cancel();
+  EXPECT_TRUE(app.ModuleLoaded("comdlg32.dll"));
+  EXPECT_EQ(app.ModuleLoaded("explorerframe.dll"), !OlderDialogExpected());  // the item dialog's browser
+}
+
+TEST_F(FileDialogs, DialogIsTheSystemsModalSizableOneWithoutReadOnlyBoxInTheUpperMiddleOfTheScreen) {
   for (const int button : {idFindTxt, idFindGam}) {
     const TFileDialogWindow dialog = Browse(button);
+    // The item dialog, with its navigation pane and the folder's view, wherever the system has it.
+    EXPECT_EQ(IsItemDialog(dialog.Handle()), !OlderDialogExpected()) << button;
     EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), app.MainWindow());
     EXPECT_FALSE(IsWindowEnabled(app.MainWindow()));
     RECT frame;
