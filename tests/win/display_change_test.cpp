@@ -4,9 +4,12 @@
 // makes them inside the program's process, as the library of hooks set for the length of each test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/control_ids.h"
 #include "design.h"
@@ -188,7 +191,8 @@ TEST_F(DisplayChange, AfterAChangeOfScaleTheWindowIsTheOneMadeAtThatScaleWhereIt
     EXPECT_EQ(WindowRect(main).left, start.left);
     EXPECT_EQ(WindowRect(main).top, start.top);
     ExpectLaidOutAt(app, changed);
-    // The glyph is the picture drawn at its new size, pixel for pixel.
+    // The glyph is the picture of its new size, unstretched: it shows as many of the mark's green
+    // pixels as that picture has.
     const int glyphSize = GlyphSize(TWindowFont(changed));
     const int marks = CountOf(Picture("APPLY" + std::to_string(glyphSize)), kGreen);
     EXPECT_TRUE(WaitUntil([&] { return CountOf(app.Pixels(idApply), kGreen) == marks; }))
