@@ -22,7 +22,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
     case WM_CTLCOLORSTATIC:
       if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) != IDC_STATUS) return FALSE;
-      SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 0, 0));
+      SetTextColor(reinterpret_cast<HDC>(wParam), RGB(176, 0, 0));
       SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_CLOSE:

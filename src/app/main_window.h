@@ -28,7 +28,10 @@ class TfrmMain : public TForm {
 
  private:
   // Controls, created from the design table in main_window.cpp.
-  TLabel lbErr{TLabel::TSizing::Fixed, TLabel::TAlignment::Center, RGB(255, 0, 0), TLabel::TLive::Polite};
+  // A red that reads at 4.5:1 or more, as accessibility guidelines ask of text, on the button face
+  // of Windows 10 and 11 and of Wine (#F0F0F0: 6.5:1) and of the classic theme (#D4D0C8: 4.8:1);
+  // pure red reads at 3.5:1 on the first.
+  TLabel lbErr{TLabel::TSizing::Fixed, TLabel::TAlignment::Center, RGB(176, 0, 0), TLabel::TLive::Polite};
   TLabel Label1;
   TEdit edtTxt;
   TLabel Label2;

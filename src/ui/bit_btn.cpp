@@ -23,7 +23,7 @@ int NearestGlyphSize(int size) {
 }  // namespace
 
 // The glyph and its spacing grow with the form's font, as its controls do.
-void TBitBtn::Created(const TForm& form) {
+void TBitBtn::LoadGlyph(const TForm& form) {
   glyphSize_ = NearestGlyphSize(form.Scaled(kGlyphSizes[0]));
   spacing_ = form.Scaled(kSpacing);
   // Resource names are ASCII. (std::to_wstring would bring the C library's wide formatted printing,

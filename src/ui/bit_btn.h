@@ -20,9 +20,12 @@ class TBitBtn : public TButton {
   std::optional<LRESULT> Reflected(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
-  void Created(const TForm& form) override;
+  void Created(const TForm& form) override { LoadGlyph(form); }
+  void Rescaled(const TForm& form) override { LoadGlyph(form); }
 
  private:
+  // The picture and the spacing for the form's scale.
+  void LoadGlyph(const TForm& form);
   void DrawFace(const NMCUSTOMDRAW& draw);
 
   const wchar_t* glyphName_;

@@ -16,6 +16,7 @@ TControl::~TControl() {
 }
 
 void TControl::Create(TForm& form, int id, TBounds bounds, const std::wstring& text) {
+  design_ = bounds;
   const TWindowClass windowClass = WindowClass();
   const TBounds scaled = form.Scaled(bounds);
   const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), text);
@@ -25,6 +26,14 @@ void TControl::Create(TForm& form, int id, TBounds bounds, const std::wstring& t
   SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
   Created(form);
+}
+
+void TControl::ScaleChanged(const TForm& form) {
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
+  const TBounds scaled = form.Scaled(design_);
+  const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), Text());
+  SetWindowPos(Handle(), nullptr, scaled.left, scaled.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  Rescaled(form);
 }
 
 // The dialog manager's arrow keys move the focus within a group of controls, from one with

@@ -31,6 +31,9 @@ class TControl : public TWindowBase {
   // one group from the first, as a dialog's are, but for each that stands alone, which has a group
   // of its own. Raises Exception when the window cannot be made.
   void Create(TForm& form, int id, TBounds bounds, const std::wstring& text);
+  // Takes the form's new font, and is placed again by its design bounds scaled to it, as Create
+  // places it: called by the form when its scale changes.
+  void ScaleChanged(const TForm& form);
 
   // The control's text, in UTF-16 as the window holds it.
   std::wstring Text() const;
@@ -59,11 +62,13 @@ class TControl : public TWindowBase {
     DWORD exStyle;
   };
   virtual TWindowClass WindowClass() const = 0;
-  // The size the window is made at: the design's, scaled, unless the control takes the size of its
-  // text in the form's font.
+  // The size the window is made at, and given at a new scale: the design's, scaled, unless the
+  // control takes the size of its text in the form's font.
   virtual SIZE InitialSize(SIZE scaled, HFONT /*font*/, const std::wstring& /*text*/) const { return scaled; }
   // Called once the window exists and has the form's font.
   virtual void Created(const TForm& /*form*/) {}
+  // Called once the window has the form's new font and its place at the new scale.
+  virtual void Rescaled(const TForm& /*form*/) {}
   // Whether the control stands alone, out of the group of controls that the arrow keys move the
   // focus through: a control that never takes the keyboard focus.
   virtual bool StandsAlone() const { return false; }
@@ -83,4 +88,5 @@ class TControl : public TWindowBase {
   void Unbind() override;
 
   bool subclassed_ = false;
+  TBounds design_ = {};
 };

@@ -5,6 +5,7 @@
 #include "system/system_error.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/dpi.h"
 #include "ui/dropped_files.h"
 #include "ui/message_box.h"
 #include "ui/text_extent.h"
@@ -25,8 +26,8 @@ const wchar_t* const kApplicationIcon = MAKEINTRESOURCEW(1);
 const wchar_t kFontFace[] = L"MS Shell Dlg 2";
 
 // The dialog font at 8 points: -11 pixels at 96 dots per inch, more at a higher setting.
-TGdiObject<HFONT> CreateFormFont() {
-  const int height = -MulDiv(8, PixelsPerInch(), 72);
+TGdiObject<HFONT> CreateFormFont(int dpi) {
+  const int height = -MulDiv(8, dpi, 72);
   return TGdiObject<HFONT>(Checked(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                                DEFAULT_PITCH | FF_DONTCARE, kFontFace),
@@ -40,21 +41,28 @@ TForm::TForm(const wchar_t* className, std::wstring caption, int clientWidth, in
 
 void TForm::Create(const TApplication& application) {
   application_ = &application;
-  // One font for the form and all its controls.
-  font_ = CreateFormFont();
+  // One font for the form and all its controls, at the screen's scale: where the system chooses
+  // the window's place, its monitor is known only once it is made.
+  dpi_ = PixelsPerInch();
+  font_ = CreateFormFont(dpi_);
   textHeight_ = TextHeight(font_.Get());
   // A tool window has no taskbar entry of its own unless it asks for one.
   const HWND mainForm = application.MainFormHandle();
   // A form that takes drops says so by its style, which asks for no library; the shell library
   // that reads a drop is loaded when the first one comes.
-  const DWORD exStyle = kExStyle | (mainForm ? 0 : WS_EX_APPWINDOW) | (OnDropFiles ? WS_EX_ACCEPTFILES : 0);
-  RECT frame = {0, 0, Scaled(clientWidth_), Scaled(clientHeight_)};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, exStyle);
-  CreateHandle({className_, caption_.c_str(), kStyle, exStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                frame.bottom - frame.top, mainForm, 0},
+  exStyle_ = kExStyle | (mainForm ? 0 : WS_EX_APPWINDOW) | (OnDropFiles ? WS_EX_ACCEPTFILES : 0);
+  const SIZE frame = FrameSizeAt(dpi_);
+  CreateHandle({className_, caption_.c_str(), kStyle, exStyle_, CW_USEDEFAULT, CW_USEDEFAULT, frame.cx, frame.cy,
+                mainForm, 0},
                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), kApplicationIcon);
   if (OnDropFiles) LetDropsThrough(Handle());
   CreateControls();
+  // Made on a monitor of another scale than the screen's: laid out again for it, where it stands.
+  if (const int dpi = WindowDpi(Handle()); dpi != dpi_) {
+    RECT placement;
+    GetWindowRect(Handle(), &placement);
+    ChangeScale(dpi, placement);
+  }
 }
 
 void TForm::AddControl(TControl& control) { controls_.push_back({control.Handle(), &control}); }
@@ -80,8 +88,6 @@ void TForm::SetActiveControl(TControl& control) {
   control.SelectAll();
   focusToRestore_ = control.Handle();
 }
-
-int TForm::Scaled(int design) const { return MulDiv(design, textHeight_, kDesignTextHeight); }
 
 TBounds TForm::Scaled(const TBounds& design) const {
   return {Scaled(design.left), Scaled(design.top), Scaled(design.width), Scaled(design.height)};
@@ -147,8 +153,58 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       application_->FormDestroyed(*this);
       return 0;
+    case WM_NCCREATE:
+      ScaleNonClientArea(Handle());
+      break;
+    case kWmGetDpiScaledSize:
+      // Asked before a change of scale, so that the rectangle the system then suggests has the size
+      // of the form's own rule rather than the old size times the ratio of the scales.
+      *reinterpret_cast<SIZE*>(lParam) = FrameSizeAt(static_cast<int>(wParam));
+      return TRUE;
+    case kWmDpiChanged:
+      ChangeScale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_SYSCOLORCHANGE:
+      ColoursChanged();
+      break;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETHIGHCONTRAST) ColoursChanged();
+      break;
   }
   return DefaultMessage(message, wParam, lParam);
+}
+
+SIZE TForm::FrameSizeAt(int dpi) const {
+  const int textHeight = dpi == dpi_ ? textHeight_ : TextHeight(CreateFormFont(dpi).Get());
+  return FrameSize({ScaledBy(clientWidth_, textHeight), ScaledBy(clientHeight_, textHeight)}, kStyle, exStyle_, dpi);
+}
+
+// Every size comes from the design numbers and the new font, never from the old sizes, so that
+// changes back and forth leave the window as it was.
+void TForm::ChangeScale(int dpi, const RECT& placement) {
+  // The controls let go of the old font before it is freed.
+  const TGdiObject<HFONT> oldFont = std::exchange(font_, CreateFormFont(dpi));
+  dpi_ = dpi;
+  textHeight_ = TextHeight(font_.Get());
+  for (const TChild& child : controls_) child.control->ScaleChanged(*this);
+  SetWindowPos(Handle(), nullptr, placement.left, placement.top, placement.right - placement.left,
+               placement.bottom - placement.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  // A frame of another size than the one the system suggested for (a system that suggests the old
+  // size times the ratio, or one that keeps the caption at the screen's scale) is made up for.
+  RECT client;
+  GetClientRect(Handle(), &client);
+  const SIZE missing = {Scaled(clientWidth_) - client.right, Scaled(clientHeight_) - client.bottom};
+  if (missing.cx || missing.cy)
+    SetWindowPos(Handle(), nullptr, 0, 0, placement.right - placement.left + missing.cx,
+                 placement.bottom - placement.top + missing.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A control repaints only what its new size uncovers: all of it is painted again, in its new font.
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The common controls learn of new colours from their top-level window, which is told.
+void TForm::ColoursChanged() const {
+  for (const TChild& child : controls_) SendMessageW(child.window, WM_SYSCOLORCHANGE, 0, 0);
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TForm::KeepFocus() {

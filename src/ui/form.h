@@ -22,7 +22,10 @@ inline constexpr int kDesignTextHeight = 13;
 // restored again. The application's main form is also the program's taskbar entry.
 //
 // Its design numbers are for a text height of 13 pixels, that of its font at 96 dots per inch:
-// where the font is taller, the client area and every control grow by the same ratio.
+// where the font is taller, the client area and every control grow by the same ratio. Its font is
+// made for the scale of its monitor; when that scale changes (the window is moved to a monitor of
+// another, or the user sets another), the form makes its font anew and lays itself out again by
+// the same rule, as it would be made at that scale.
 class TForm : public TWindow {
  public:
   // The client size is the design size, before scaling.
@@ -34,7 +37,7 @@ class TForm : public TWindow {
 
   HFONT Font() const { return font_.Get(); }
   // A design length, or design bounds, scaled to the font.
-  int Scaled(int design) const;
+  int Scaled(int design) const { return ScaledBy(design, textHeight_); }
   TBounds Scaled(const TBounds& design) const;
 
   // Runs once the controls exist and before the window is first shown.
@@ -73,6 +76,14 @@ class TForm : public TWindow {
   TControl* FindControl(HWND window) const;
   int FocusedPushButtonId() const;
   void DropFiles(HDROP drop);
+  static int ScaledBy(int design, int textHeight) { return MulDiv(design, textHeight, kDesignTextHeight); }
+  // The window's size at that scale: the frame around the client area its font gives it there.
+  SIZE FrameSizeAt(int dpi) const;
+  // Makes the font for the new scale, lays the controls out again in it, and puts the window at the
+  // rectangle with the client area as designed.
+  void ChangeScale(int dpi, const RECT& placement);
+  // Repaints the form and its controls in the system's colours, when they or the contrast changed.
+  void ColoursChanged() const;
 
   const wchar_t* className_;
   std::wstring caption_;
@@ -80,6 +91,8 @@ class TForm : public TWindow {
   int clientHeight_;
   const TApplication* application_ = nullptr;
   TGdiObject<HFONT> font_;
+  DWORD exStyle_ = 0;
+  int dpi_ = 0;         // that the font is made for
   int textHeight_ = 0;  // of the font, in pixels
   HWND focusToRestore_ = nullptr;
   // Each control with its window, by which the form finds it, and drops it once the window is gone

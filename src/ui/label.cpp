@@ -2,6 +2,18 @@
 
 #include "ui/text_extent.h"
 
+namespace {
+
+// Asked at each painting, so that a theme turned on or off while the program runs shows at once.
+bool HighContrast() {
+  HIGHCONTRASTW highContrast = {};
+  highContrast.cbSize = sizeof highContrast;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0) &&
+         (highContrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+
+}  // namespace
+
 TLabel::TLabel(TSizing sizing, TAlignment alignment, COLORREF color, TLive live)
     : sizing_(sizing), alignment_(alignment), color_(color), live_(live) {}
 
@@ -36,9 +48,10 @@ SIZE TLabel::TextSize(HFONT font, std::wstring text) {
   return TextExtent(font, text, DT_EXPANDTABS);
 }
 
-// The static draws itself in the colours that its form gives it here.
+// The static draws itself in the colours that its form gives it here; left to the form, in the
+// system's text colour on the button face.
 std::optional<LRESULT> TLabel::Reflected(UINT message, WPARAM wParam, LPARAM) {
-  if (message != WM_CTLCOLORSTATIC || !color_) return std::nullopt;
+  if (message != WM_CTLCOLORSTATIC || !color_ || HighContrast()) return std::nullopt;
   const auto dc = reinterpret_cast<HDC>(wParam);
   SetTextColor(dc, *color_);
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

@@ -9,6 +9,9 @@
 //
 // A live label is one whose changes screen readers read out as they happen, without the user
 // going there: a status line.
+//
+// A label of a colour of its own shows it only outside a high-contrast theme: in one, its text is
+// in the theme's text colour, as every other text, from the moment the theme is turned on.
 class TLabel : public TControl {
  public:
   enum class TSizing { AutoSize, Fixed };
@@ -31,7 +34,7 @@ class TLabel : public TControl {
 
   TSizing sizing_ = TSizing::AutoSize;
   TAlignment alignment_ = TAlignment::Left;
-  std::optional<COLORREF> color_;  // the system's text colour when empty
+  std::optional<COLORREF> color_;  // the system's text colour when empty, or in high contrast
   TLive live_ = TLive::Off;
   TLiveRegion liveRegion_;
 };

@@ -1,9 +1,11 @@
 #include "ui/message_box.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "system/system_error.h"
 #include "ui/dialog.h"
+#include "ui/dpi.h"
 #include "ui/gdi_object.h"
 #include "ui/text_extent.h"
 
@@ -19,11 +21,9 @@ const int kMarginUnits = 7;
 const int kTextId = 0xFFFF;
 const UINT kTextFormat = DT_WORDBREAK | DT_EXPANDTABS;
 
-// The font of the system's message boxes.
-TGdiObject<HFONT> MessageFont() {
-  NONCLIENTMETRICSW metrics = {};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+// The font of the system's message boxes at that scale.
+TGdiObject<HFONT> MessageFont(int dpi) {
+  const NONCLIENTMETRICSW metrics = NonClientMetrics(dpi);
   return TGdiObject<HFONT>(
       Checked(CreateFontIndirectW(&metrics.lfMessageFont), "Cannot create the message box's font"));
 }
@@ -52,8 +52,17 @@ class TMessageBox : public TDialog {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
       case WM_INITDIALOG:
-        LayOut();
+        // At the scale of the monitor the box is made on, its owner's; centred on another monitor
+        // of another scale, it is told of that one at once.
+        KeepDialogLayout(Handle());
+        LayOut(WindowDpi(Handle()));
         return FALSE;  // the focus is already on the button
+      case kWmDpiChanged: {
+        const RECT& placement = *reinterpret_cast<const RECT*>(lParam);
+        LayOut(HIWORD(wParam), IsWindowVisible(Handle()) ? std::optional(POINT{placement.left, placement.top})
+                                                         : std::nullopt);
+        return TRUE;
+      }
       case WM_COMMAND:
         // Enter presses OK; Esc and the close box arrive as IDCANCEL.
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(Handle(), IDOK);
@@ -76,7 +85,13 @@ class TMessageBox : public TDialog {
     return {MulDiv(across, baseUnits_.cx, 4), MulDiv(down, baseUnits_.cy, 8)};
   }
 
-  void LayOut() {
+  // Lays the box out anew at that scale: centred on the screen while it is being made, else where
+  // the system places it.
+  void LayOut(int dpi, std::optional<POINT> place = std::nullopt) {
+    for (const int id : {kTextId, IDOK})
+      if (const HWND child = GetDlgItem(Handle(), id)) DestroyWindow(child);
+    font_ = MessageFont(dpi);
+    baseUnits_ = DialogBaseUnits(font_.Get());
     SetWindowTextW(Handle(), title_.c_str());
     const SIZE margin = Units(kMarginUnits, kMarginUnits);
     const SIZE button = Units(kButtonUnits.cx, kButtonUnits.cy);
@@ -87,21 +102,22 @@ class TMessageBox : public TDialog {
     AddChild(L"STATIC", text_.c_str(), SS_LEFT, kTextId,
              {margin.cx, margin.cy, margin.cx + text.cx, margin.cy + text.cy});
     const int buttonLeft = (clientWidth - button.cx) / 2;
-    const HWND ok = AddChild(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
-                             {buttonLeft, buttonTop, buttonLeft + button.cx, buttonTop + button.cy});
-    RECT frame = {0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), FALSE, GetWindowLongW(Handle(), GWL_EXSTYLE));
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER);
-    SetFocus(ok);
+    AddChild(L"BUTTON", L"OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
+             {buttonLeft, buttonTop, buttonLeft + button.cx, buttonTop + button.cy});
+    const SIZE frame = FrameSize({clientWidth, clientHeight}, GetWindowLongW(Handle(), GWL_STYLE),
+                                 GetWindowLongW(Handle(), GWL_EXSTYLE), dpi);
+    if (!place) {
+      place = POINT{(GetSystemMetrics(SM_CXSCREEN) - frame.cx) / 2, (GetSystemMetrics(SM_CYSCREEN) - frame.cy) / 2};
+    }
+    SetWindowPos(Handle(), nullptr, place->x, place->y, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The button made last: a change of scale while the box moved made it anew.
+    SetFocus(GetDlgItem(Handle(), IDOK));
   }
 
   const std::wstring& title_;
   const std::wstring& text_;
-  const TGdiObject<HFONT> font_ = MessageFont();
-  const SIZE baseUnits_ = DialogBaseUnits(font_.Get());
+  TGdiObject<HFONT> font_;
+  SIZE baseUnits_ = {};
 };
 
 }  // namespace

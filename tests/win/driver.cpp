@@ -162,6 +162,16 @@ std::string ProgramUnderTest() {
   return length > 0 && length < MAX_PATH ? std::string(path, length) : TestFolder() + "plotwright.exe";
 }
 
+bool ProgramIs32Bit() {
+  std::ifstream exe(ProgramUnderTest(), std::ios::binary);
+  IMAGE_DOS_HEADER dos = {};
+  exe.read(reinterpret_cast<char*>(&dos), sizeof dos);
+  exe.seekg(dos.e_lfanew + sizeof(DWORD));  // past the "PE\0\0" signature
+  IMAGE_FILE_HEADER header = {};
+  exe.read(reinterpret_cast<char*>(&header), sizeof header);
+  return header.Machine == IMAGE_FILE_MACHINE_I386;
+}
+
 TProgramFolder::TProgramFolder(const std::string& name) : TProgramFolder(WideFromAnsi(name)) {}
 
 TProgramFolder::TProgramFolder(const std::wstring& name)
@@ -519,8 +529,10 @@ void SaveScreenshot(HWND window, const std::string& path) {
   out.write(reinterpret_cast<const char*>(image.bits.data()), static_cast<std::streamsize>(image.bits.size()));
 }
 
-std::vector<std::vector<COLORREF>> TRunningApp::Pixels(int id) {
-  const TScreenImage image(ScreenRect(Control(id)));
+std::vector<std::vector<COLORREF>> TRunningApp::Pixels(int id) { return ScreenPixels(Control(id)); }
+
+std::vector<std::vector<COLORREF>> ScreenPixels(HWND window) {
+  const TScreenImage image(ScreenRect(window));
   std::vector<std::vector<COLORREF>> rows(image.header.biHeight, std::vector<COLORREF>(image.header.biWidth));
   for (int y = 0; y < image.header.biHeight; ++y)
     for (int x = 0; x < image.header.biWidth; ++x) rows[y][x] = image.Pixel(x, y);

@@ -29,6 +29,8 @@ std::string TestFolder();
 // The exe under test: the one that PLOTWRIGHT_EXE names (a Windows path), so that the same tests
 // run the shipped 32-bit exe too, else the build's own plotwright.exe beside the test.
 std::string ProgramUnderTest();
+// Whether the exe under test is a 32-bit one, which loads only 32-bit libraries.
+bool ProgramIs32Bit();
 
 // A fresh program folder under the test's own folder, holding a copy of the exe under test. Its
 // name may hold letters that the code page lacks: every file in it is reached through UTF-16, and
@@ -223,6 +225,8 @@ class TRunningApp {
 std::string WindowText(HWND window);
 // Saves what the screen shows of the window, its frame included, as a 24-bit BMP file.
 void SaveScreenshot(HWND window, const std::string& path);
+// What the screen shows of the window, its frame included, as rows of pixels top down.
+std::vector<std::vector<COLORREF>> ScreenPixels(HWND window);
 void SetWindowTextOf(HWND window, const std::string& text);
 void SetWindowTextOf(HWND window, const std::wstring& text);
 // The text of a window of another process as the user sees it: as Unicode, as the window holds it.

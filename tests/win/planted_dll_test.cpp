@@ -2,7 +2,6 @@
 // are never loaded: a program unpacked into a downloads folder must not run what lies there.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "app/control_ids.h"
@@ -29,13 +28,7 @@ const std::vector<std::string> kPlantedNames = {
 
 // The fake library built for the machine of the exe under test, which loads no other kind.
 std::string FakeLibrary() {
-  std::ifstream exe(ProgramUnderTest(), std::ios::binary);
-  IMAGE_DOS_HEADER dos = {};
-  exe.read(reinterpret_cast<char*>(&dos), sizeof dos);
-  exe.seekg(dos.e_lfanew + sizeof(DWORD));  // past the "PE\0\0" signature
-  IMAGE_FILE_HEADER header = {};
-  exe.read(reinterpret_cast<char*>(&header), sizeof header);
-  return TestFolder() + (header.Machine == IMAGE_FILE_MACHINE_I386 ? "planted_dll_i686.dll" : "planted_dll_x86_64.dll");
+  return TestFolder() + (ProgramIs32Bit() ? "planted_dll_i686.dll" : "planted_dll_x86_64.dll");
 }
 
 // Wine loads its own library of a name even when a file of that name lies in a folder searched

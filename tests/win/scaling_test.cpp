@@ -14,105 +14,13 @@
 #include "app/control_ids.h"
 #include "design.h"
 #include "driver.h"
+#include "window_font.h"
 
 namespace {
-
-using TPixels = std::vector<std::vector<COLORREF>>;
 
 int ExpectedDpi() {
   const char* dpi = std::getenv("PLOTWRIGHT_DPI");
   return dpi ? std::atoi(dpi) : 96;
-}
-
-// A font at this screen's setting, for measuring texts as the program shows them.
-class TScreenFont {
- public:
-  explicit TScreenFont(const LOGFONTA& font) : screen_(GetDC(nullptr)), font_(CreateFontIndirectA(&font)) {
-    oldFont_ = SelectObject(screen_, font_);
-  }
-  ~TScreenFont() {
-    SelectObject(screen_, oldFont_);
-    DeleteObject(font_);
-    ReleaseDC(nullptr, screen_);
-  }
-  TScreenFont(const TScreenFont&) = delete;
-  TScreenFont& operator=(const TScreenFont&) = delete;
-
-  int TextHeight() const {
-    TEXTMETRICA metrics;
-    GetTextMetricsA(screen_, &metrics);
-    return metrics.tmHeight;
-  }
-  // A design number scaled as the window scales it.
-  int Scaled(int design) const { return MulDiv(design, TextHeight(), kDesignTextHeight); }
-  // The size of the text as a control shows it, an "&" marking a mnemonic; a word-wrapped text
-  // breaks at the width.
-  SIZE Extent(const std::string& text, UINT format = 0, int width = 0) const {
-    RECT extent = {0, 0, width, 0};
-    DrawTextA(screen_, text.c_str(), static_cast<int>(text.size()), &extent, DT_CALCRECT | DT_EXPANDTABS | format);
-    return {extent.right, extent.bottom};
-  }
-  // Dialog units in pixels, as a dialog in this font has them: a quarter of the average width of
-  // the Latin letters across, an eighth of the text height down.
-  SIZE DialogUnits(int across, int down) const {
-    const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-    SIZE extent;
-    GetTextExtentPoint32A(screen_, letters, 52, &extent);
-    const int averageWidth = (extent.cx / 26 + 1) / 2;
-    return {MulDiv(across, averageWidth, 4), MulDiv(down, TextHeight(), 8)};
-  }
-
- private:
-  HDC screen_;
-  HFONT font_;
-  HGDIOBJ oldFont_;
-};
-
-// The window's font: the system's dialog font at 8 points.
-class TWindowFont : public TScreenFont {
- public:
-  TWindowFont() : TScreenFont(Font()) {}
-
- private:
-  static LOGFONTA Font() {
-    LOGFONTA font = {};
-    const HDC screen = GetDC(nullptr);
-    font.lfHeight = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, screen);
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpyA(font.lfFaceName, "MS Shell Dlg 2");
-    return font;
-  }
-};
-
-// The font of the system's message boxes, which the program's box takes too.
-LOGFONTA MessageFont() {
-  NONCLIENTMETRICSA metrics = {};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return metrics.lfMessageFont;
-}
-
-// A bitmap resource of the exe, as rows of pixels top down.
-TPixels Picture(const std::string& name) {
-  const HMODULE exe =
-      LoadLibraryExA(ProgramUnderTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  const auto bitmap = static_cast<HBITMAP>(LoadImageA(exe, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  TPixels pixels;
-  BITMAP info;
-  if (bitmap && GetObjectA(bitmap, sizeof info, &info)) {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    pixels.assign(info.bmHeight, std::vector<COLORREF>(info.bmWidth));
-    for (int y = 0; y < info.bmHeight; ++y)
-      for (int x = 0; x < info.bmWidth; ++x) pixels[y][x] = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-  }
-  FreeLibrary(exe);
-  return pixels;
 }
 
 // The first pixel of the colour, row by row from the top, within the columns [left, right).
@@ -138,8 +46,6 @@ std::pair<int, int> DarkColumnsOf(const TPixels& pixels, const RECT& area) {
 }
 
 const COLORREF kMagenta = RGB(255, 0, 255);
-const COLORREF kGreen = RGB(0, 176, 0);  // the mark's own colour, in no other part of the window
-const int kGlyphSizes[] = {16, 24, 32};
 
 bool IsLabel(int id) { return id == idLabel1 || id == idLabel2 || id == idLabel3; }
 
@@ -221,9 +127,7 @@ TEST_F(Scaling, EveryCaptionFitsItsControl) {
 // with the scaled gap before the caption; the pair is centred on the button.
 TEST_F(Scaling, GlyphIsTheCrispPictureOfItsScaledSizeBesideTheCaption) {
   const TWindowFont font;
-  const int scaled = font.Scaled(kGlyphSizes[0]);
-  const int size = *std::min_element(std::begin(kGlyphSizes), std::end(kGlyphSizes),
-                                     [&](int a, int b) { return std::abs(a - scaled) < std::abs(b - scaled); });
+  const int size = GlyphSize(font);
   const TPixels picture = Picture("APPLY" + std::to_string(size));
   ASSERT_EQ(picture.size(), static_cast<std::size_t>(size));
   const std::optional<POINT> markInPicture = Find(picture, kGreen);

@@ -14,7 +14,8 @@
 
 namespace {
 
-const COLORREF kRed = RGB(255, 0, 0);
+// The status line's red, which reads at 4.5:1 or more on the button face.
+const COLORREF kRed = RGB(176, 0, 0);
 const COLORREF kMagenta = RGB(255, 0, 255);
 // The controls that Tab walks through, in the design's order.
 const int kTabOrder[] = {idTxt, idGam, idFindTxt, idFindGam, idPass, idUnicode, idApply};
