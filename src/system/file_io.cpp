@@ -2,13 +2,17 @@
 
 #include "portable/exception.h"
 #include "system/ansi.h"
+#include "system/files.h"
 
 TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, DWORD disposition) {
-  const HANDLE file = CreateFileW(fileName.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(SystemFileName(fileName).c_str(), access, sharing, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   return TFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(SystemFileName(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::optional<std::string> ReadToEnd(const TFileHandle& file, std::size_t maxSize) {
   LARGE_INTEGER start = {};
