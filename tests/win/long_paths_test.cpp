@@ -1,113 +1,21 @@
-// The files floor, in this process, on paths past MAX_PATH, with the file calls refusing such a path
-// as Windows does. Windows without long paths switched on (before Windows 10 1607, or without the
-// system's LongPathsEnabled) refuses a path whose full form has MAX_PATH characters or more unless
-// it carries the \\?\ prefix; Wine takes any, so here the calls of this exe are made to refuse.
+// Paths past MAX_PATH with the file calls refusing them as Windows without long paths does, which
+// Wine never does (path_limit.h): the files floor in this process, and the program, into which a
+// message hook brings the same limit.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string_view>
+#include <string>
 
+#include "app/control_ids.h"
 #include "driver.h"
 #include "lang/lang_file.h"
+#include "path_limit.h"
 #include "system/file_io.h"
 #include "system/files.h"
 #include "system/ini_file.h"
 #include "system/text_file.h"
 
 namespace {
-
-// The system's own calls, which the import table held before the refusing ones took their place.
-struct TSystemCalls {
-  decltype(&CreateFileW) createFile;
-  decltype(&FindFirstFileW) findFirstFile;
-  decltype(&GetFileAttributesW) getFileAttributes;
-  decltype(&GetShortPathNameW) getShortPathName;
-};
-
-template <class TFunction>
-TFunction SystemCall(const char* name) {
-  return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
-}
-
-// Looked up as the program runs: the compiler, which sees the import table's entries, would
-// otherwise call through them, and so back into the refusing calls.
-const TSystemCalls own = {
-    SystemCall<decltype(&CreateFileW)>("CreateFileW"),
-    SystemCall<decltype(&FindFirstFileW)>("FindFirstFileW"),
-    SystemCall<decltype(&GetFileAttributesW)>("GetFileAttributesW"),
-    SystemCall<decltype(&GetShortPathNameW)>("GetShortPathNameW"),
-};
-
-// Whether Windows refuses the path: one without the prefix whose full form (a relative one is made
-// full first) reaches MAX_PATH characters. It then fails, saying that the path is not found.
-bool Refused(LPCWSTR path) {
-  if (path == nullptr || std::wstring_view(path).substr(0, 4) == L"\\\\?\\") return false;
-  const DWORD size = GetFullPathNameW(path, 0, nullptr, nullptr);  // with the terminating zero
-  if (size <= MAX_PATH) return false;
-  SetLastError(ERROR_PATH_NOT_FOUND);
-  return true;
-}
-
-HANDLE WINAPI LimitedCreateFile(LPCWSTR name, DWORD access, DWORD sharing, LPSECURITY_ATTRIBUTES security,
-                                DWORD disposition, DWORD flags, HANDLE templateFile) {
-  return Refused(name) ? INVALID_HANDLE_VALUE
-                       : own.createFile(name, access, sharing, security, disposition, flags, templateFile);
-}
-HANDLE WINAPI LimitedFindFirstFile(LPCWSTR name, LPWIN32_FIND_DATAW found) {
-  return Refused(name) ? INVALID_HANDLE_VALUE : own.findFirstFile(name, found);
-}
-DWORD WINAPI LimitedGetFileAttributes(LPCWSTR name) {
-  return Refused(name) ? INVALID_FILE_ATTRIBUTES : own.getFileAttributes(name);
-}
-DWORD WINAPI LimitedGetShortPathName(LPCWSTR name, LPWSTR shortName, DWORD size) {
-  return Refused(name) ? 0 : own.getShortPathName(name, shortName, size);
-}
-
-// Points each of this exe's import table entries that holds `from` at `to`: every call that the
-// program's code linked into this exe makes of that function then goes to `to`. Fails when no
-// entry held it.
-void Redirect(void* from, void* to) {
-  int redirected = 0;
-  auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-  const auto* const nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
-      base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-       library->Name != 0; ++library) {
-    for (auto* entry = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk); entry->u1.Function != 0;
-         ++entry) {
-      if (reinterpret_cast<void*>(entry->u1.Function) != from) continue;
-      DWORD protection = 0;
-      ASSERT_TRUE(VirtualProtect(&entry->u1.Function, sizeof entry->u1.Function, PAGE_READWRITE, &protection));
-      entry->u1.Function = reinterpret_cast<ULONG_PTR>(to);
-      VirtualProtect(&entry->u1.Function, sizeof entry->u1.Function, protection, &protection);
-      ++redirected;
-    }
-  }
-  ASSERT_GT(redirected, 0) << "no import of the call";
-}
-
-// While it lives, the file calls of this process refuse a long path without the prefix, as Windows
-// does.
-class TWindowsPathLimit {
- public:
-  TWindowsPathLimit() { Swap(true); }
-  ~TWindowsPathLimit() { Swap(false); }
-  TWindowsPathLimit(const TWindowsPathLimit&) = delete;
-  TWindowsPathLimit& operator=(const TWindowsPathLimit&) = delete;
-
- private:
-  static void Swap(bool limited) {
-    const std::pair<void*, void*> calls[] = {
-        {reinterpret_cast<void*>(own.createFile), reinterpret_cast<void*>(LimitedCreateFile)},
-        {reinterpret_cast<void*>(own.findFirstFile), reinterpret_cast<void*>(LimitedFindFirstFile)},
-        {reinterpret_cast<void*>(own.getFileAttributes), reinterpret_cast<void*>(LimitedGetFileAttributes)},
-        {reinterpret_cast<void*>(own.getShortPathName), reinterpret_cast<void*>(LimitedGetShortPathName)},
-    };
-    for (const auto& [ownCall, limitedCall] : calls)
-      limited ? Redirect(ownCall, limitedCall) : Redirect(limitedCall, ownCall);
-  }
-};
 
 void MakeFile(const std::wstring& path, const std::string& bytes) {
   const HANDLE file =
@@ -148,6 +56,7 @@ TEST_F(LongPaths, FilesAndFoldersAreFound) {
   const std::wstring up = deep + L"..\\" + last;
   ASSERT_GE(deep.size(), 300u);
   const TWindowsPathLimit limit;
+  ASSERT_TRUE(limit.Limited());
   const struct {
     const char* name;
     std::function<bool()> found;
@@ -167,6 +76,7 @@ TEST_F(LongPaths, FilesAndFoldersAreFound) {
 // The program's own files in a folder deep in a tree: its settings and its language file.
 TEST_F(LongPaths, SettingsAndLanguageFilesAreRead) {
   const TWindowsPathLimit limit;
+  ASSERT_TRUE(limit.Limited());
   const TIniFile settings(deep + L"config.ini");
   EXPECT_EQ(settings.ReadFailure(), std::nullopt);
   EXPECT_EQ(settings.ReadString("plotwright", "lang", "ru"), "es");
@@ -186,6 +96,7 @@ TEST_F(LongPaths, ReadFailureNamesThePathAsGiven) {
   const TFileHandle held(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
   ASSERT_NE(held.Get(), INVALID_HANDLE_VALUE);
   const TWindowsPathLimit limit;
+  ASSERT_TRUE(limit.Limited());
   const TIniFile settings(path);
   ASSERT_TRUE(settings.ReadFailure());
   EXPECT_EQ(settings.ReadFailure()->rfind("Unable to read " + Utf8FromWide(path) + ": ", 0), 0u)
@@ -201,6 +112,7 @@ TEST_F(LongPaths, ConverterNamesAreShortFormsWithoutThePrefix) {
   std::optional<std::string> output;
   {
     const TWindowsPathLimit limit;
+  ASSERT_TRUE(limit.Limited());
     source = AnsiFileName(deep + L"story.txt");
     output = AnsiFileName(deep + L"story.gam");
   }
@@ -210,6 +122,43 @@ TEST_F(LongPaths, ConverterNamesAreShortFormsWithoutThePrefix) {
   EXPECT_EQ(source->substr(0, 3), Ansi(deep.substr(0, 3))) << *source;
   EXPECT_TRUE(SameFile(WideFromAnsi(*source), deep + L"story.txt")) << *source;
   EXPECT_EQ(*output, source->substr(0, source->rfind('\\') + 1) + "story.gam");
+}
+
+// Limits the running program's file calls as Windows without long paths does, for the rest of its
+// run: a message hook loads path_limit_hook.dll, beside the test, into its process.
+void LimitPathsOf(TRunningApp& app) {
+  const std::wstring name = L"plotwright-path-limit-" + std::to_wstring(app.ProcessId());
+  const HANDLE limited = CreateEventW(nullptr, TRUE, FALSE, name.c_str());
+  const HMODULE library = LoadLibraryW((WideFromAnsi(TestFolder()) + L"path_limit_hook.dll").c_str());
+  ASSERT_NE(library, nullptr);
+  const auto hookProcedure =
+      reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library, "PathLimitHook")));
+  const HHOOK hook =
+      SetWindowsHookExW(WH_GETMESSAGE, hookProcedure, library, GetWindowThreadProcessId(app.MainWindow(), nullptr));
+  ASSERT_NE(hook, nullptr);
+  PostMessageW(app.MainWindow(), WM_NULL, 0, 0);  // the hook's first call loads the library there
+  EXPECT_EQ(WaitForSingleObject(limited, 10000), WAIT_OBJECT_0) << "the program's file calls were not limited";
+  UnhookWindowsHookEx(hook);
+  FreeLibrary(library);
+  CloseHandle(limited);
+}
+
+// A source file deep in a tree, named on the command line: a press starts the converter, which gets
+// the path as it was given.
+TEST_F(LongPaths, DeepSourceIsConvertedUnderItsOwnPath) {
+  folder.AddConverter();
+  for (const char* code : {"ru", "es"}) folder.AddLanguage(code, TestLanguage(code));
+  const std::wstring source = folder.WidePathOf(relative) + L"story.txt";
+  MakeFile(source, "");
+  ASSERT_GE(source.size(), static_cast<std::size_t>(MAX_PATH));
+  TRunningApp app(folder, L"\"" + source + L"\"", folder.WidePath());
+  app.MainWindow();
+  app.Sync();
+  LimitPathsOf(app);
+  EXPECT_EQ(app.ClickForShownBox(idApply), L"ru started");
+  const std::vector<std::wstring> arguments = folder.ConverterWideArguments();
+  ASSERT_GE(arguments.size(), 3u);
+  EXPECT_EQ(arguments[1], source);
 }
 
 }  // namespace
