@@ -1,7 +1,8 @@
 // The language-file reader against plain reads of the same bytes through a buffer of the same
 // size: files of one line of 16, 32 and 64 MiB, and ru.lng, eleven ordinary lines. Prints rows of
-// the benchmark table: throughput, the ratio of the reader's time to a plain read's, and the peak
-// memory that reading one file adds to the process (its peak resident set, measured in a child).
+// the benchmark table: throughput, the ratio of the reader's time to plain reads' (into the memory
+// of the line's text, and of its bytes), and the peak memory that reading one file adds to the
+// process (its peak resident set, measured in a child).
 //   reader_bench FOLDER   (where the long files are written)
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,10 +23,9 @@ namespace {
 
 const std::size_t kBufferSize = 4096;  // the reader's own buffer
 const double kMiB = 1024.0 * 1024.0;
-// A line is held once as its bytes and, once read, as its text: a wide character for each byte of
-// a single-byte code page (two bytes on Windows, four here). On this kind of machine the time
-// follows the memory first touched, which the plain read touches once.
-const std::size_t kEntryBytesPerByte = 1 + sizeof(wchar_t);
+// A line is held as its text only, decoded as it is read: a wide character for each byte of a
+// single-byte code page (two bytes on Windows, four here), beside the reader's buffers.
+const double kTextBytesPerByte = sizeof(wchar_t);
 
 // Text in a single-byte code page, as the system decodes it: a character for each byte.
 std::wstring DecodeLatin1(const std::string& bytes) {
@@ -85,6 +85,19 @@ std::size_t ReadIntoMemory(const std::string& path) {
   std::vector<char> buffer(kBufferSize);
   while (const std::size_t count = file.Read(buffer.data(), buffer.size())) bytes.append(buffer.data(), count);
   return bytes.size();
+}
+
+// The bytes read through the same buffer into a text of a wide character for each byte, made
+// beforehand for the whole file: the least it costs to hold a line as text, one plain read that
+// keeps what it reads in the text's own memory.
+std::size_t ReadIntoText(const std::string& path) {
+  TFile file(path);
+  std::wstring text;
+  text.reserve(file.Size());
+  std::vector<char> buffer(kBufferSize);
+  while (const std::size_t count = file.Read(buffer.data(), buffer.size()))
+    text.append(buffer.data(), buffer.data() + count);
+  return text.size();
 }
 
 // The median time of one read, in seconds; each sample reads the file `repeats` times.
@@ -177,13 +190,16 @@ int main(int argc, char** argv) {
     const std::string path = WriteOneLineFile(argv[1], mebibytes);
     const double size = mebibytes * kMiB;
     const TColdRead reader = MedianColdRead(ReadWithReader, path);
+    const TColdRead text = MedianColdRead(ReadIntoText, path);
     const TColdRead kept = MedianColdRead(ReadIntoMemory, path);
     const TColdRead dropped = MedianColdRead(ReadThrough, path);
-    std::printf("| reader: one line of %d MiB | %.0f MiB/s; plain read into memory %.0f MiB/s (%.2f x its time), "
-                "dropping the bytes %.0f MiB/s (%.2f x); peak memory %.2f x the file | <= %zu x, <= %zu x |\n",
-                mebibytes, size / kMiB / reader.seconds, size / kMiB / kept.seconds, reader.seconds / kept.seconds,
-                size / kMiB / dropped.seconds, reader.seconds / dropped.seconds, reader.peakBytes / size,
-                kEntryBytesPerByte + 1, kEntryBytesPerByte);
+    std::printf("| reader: one line of %d MiB | %.0f MiB/s; plain read into the text's memory %.0f MiB/s (%.2f x its "
+                "time), into the bytes' %.0f MiB/s (%.2f x), dropping the bytes %.0f MiB/s (%.2f x); peak memory "
+                "%.2f x the text's own, %.2f x the file | <= 2 x, <= 1.1 x |\n",
+                mebibytes, size / kMiB / reader.seconds, size / kMiB / text.seconds, reader.seconds / text.seconds,
+                size / kMiB / kept.seconds, reader.seconds / kept.seconds, size / kMiB / dropped.seconds,
+                reader.seconds / dropped.seconds, reader.peakBytes / (size * kTextBytesPerByte),
+                reader.peakBytes / size);
   }
 
   const std::string ordinary = PLOTWRIGHT_DATA_DIR "/ru.lng";

@@ -37,8 +37,11 @@ run_wine() { in_wine_locale "$WINE" "$@"; }
 # Runs a 32-bit Windows program, as the wine command does once wine32 is installed.
 run_wine32() { in_wine_locale "$WINE32" "$@"; }
 
-# Whether Wine here runs 32-bit programs: the kernel does, and wine32 is installed.
-wine_runs_32bit() { [ -x "$WINE32" ] && "$PLOTWRIGHT_ROOT/scripts/runs-32bit" >/dev/null; }
+# Whether Wine here runs 32-bit programs: the kernel does, and wine32 is installed; or
+# PLOTWRIGHT_32BIT=yes says so (scripts/runs-32bit).
+wine_runs_32bit() {
+  [ "${PLOTWRIGHT_32BIT:-}" = yes ] || { [ -x "$WINE32" ] && "$PLOTWRIGHT_ROOT/scripts/runs-32bit" >/dev/null; }
+}
 # Why it does not, in a few words.
 why_no_32bit() {
   "$PLOTWRIGHT_ROOT/scripts/runs-32bit" || return 0

@@ -1,7 +1,6 @@
 #include "lang/lang_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -72,7 +71,106 @@ TReadFunction Wtf8FromUtf16Bytes(const TReadFunction& read, bool bigEndian) {
   };
 }
 
-std::wstring Wide(const std::u16string& units) { return std::wstring(units.begin(), units.end()); }
+// The most characters a long line's text takes room for at once (128 MiB on Windows), many times
+// what any language file needs, and little enough that a 32-bit process finds the room even when
+// the file is huge and the line short; a line longer than this grows by steps past it.
+const std::size_t kMostReservedAtOnce = 64 << 20;
+
+// How many bytes of the code page's text are gathered before they are decoded.
+const std::size_t kAnsiStep = 1 << 16;
+
+bool IsAsciiText(const std::wstring& text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; });
+}
+
+std::string Wtf8FromText(const std::wstring& text) { return Wtf8FromUtf16(std::u16string(text.begin(), text.end())); }
+
+// The lines' texts, each decoded as its pieces are read, so that a long line is held once, as
+// text, beside a buffer. A file with a mark is in the mark's encoding. One without a mark is read
+// as UTF-8 until a line shows that it is none: the file is then in the code page, and so are the
+// lines read from there on; those read before are read again in the code page where they hold
+// more than ASCII, which every code page reads alike (Finish). When every line is UTF-8, the file
+// is the code page's only where all are ASCII, which needs no reading again.
+class TLineDecoder {
+ public:
+  TLineDecoder(std::optional<TTextEncoding> marked, const TAnsiDecoder& decodeAnsi, std::size_t bufferSize)
+      : mode_(!marked ? TMode::Unmarked : IsUtf16(*marked) ? TMode::Wtf8 : TMode::Utf8),
+        decodeAnsi_(decodeAnsi),
+        bufferSize_(bufferSize) {}
+
+  std::wstring ReadLine(TTextReader& reader) {
+    std::wstring text;
+    std::string carried;  // what of the line is read but not decoded yet
+    bool reserved = false;
+    reader.ReadLine([&](std::string_view piece, std::size_t mostToCome) {
+      // Most lines fit the buffer; a longer one may run to the end of the file. A piece never
+      // gives more characters than bytes.
+      if (!reserved && text.size() + piece.size() > bufferSize_) {
+        text.reserve(text.size() + std::min(mostToCome, kMostReservedAtOnce));
+        reserved = true;
+      } else {
+        text.reserve(text.size() + piece.size());
+      }
+      Decode(piece, false, text, carried);
+    });
+    Decode({}, true, text, carried);
+    // A line that took much more than it needed gives the rest back (other long lines followed it).
+    if (reserved && text.capacity() > 2 * text.size()) text.shrink_to_fit();
+    if (mode_ == TMode::Unmarked) ++linesReadAsUtf8_;
+    return text;
+  }
+
+  void Finish(TLangTable::TEntries& entries) const {
+    if (mode_ != TMode::Ansi) return;
+    for (std::size_t i = 0; i < linesReadAsUtf8_; ++i)
+      if (!IsAsciiText(entries[i])) entries[i] = decodeAnsi_(Wtf8FromText(entries[i]));
+  }
+
+ private:
+  enum class TMode { Utf8, Wtf8, Unmarked, Ansi };
+
+  // Decodes the piece after what was carried onto the text, and carries what cannot be decoded
+  // yet; with last set, the line has ended and everything is decoded.
+  void Decode(std::string_view piece, bool last, std::wstring& text, std::string& carried) {
+    if (mode_ == TMode::Ansi) return DecodeAnsi(piece, last, text, carried);
+    std::string_view bytes = piece;
+    if (!carried.empty()) bytes = carried.append(piece);
+    const std::size_t before = text.size();
+    const TUtf8Piece decoded = AppendUtf16FromUtf8(bytes, last, mode_ == TMode::Wtf8, text);
+    if (mode_ == TMode::Unmarked && !decoded.strict) {
+      // The line's bytes: those decoded before, which were UTF-8 and so come back whole, and these.
+      text.resize(before);
+      std::string line = Wtf8FromText(text) + std::string(bytes);
+      text.clear();
+      carried.clear();
+      mode_ = TMode::Ansi;
+      return DecodeAnsi(line, last, text, carried);
+    }
+    if (bytes.data() == carried.data())
+      carried.erase(0, decoded.taken);
+    else
+      carried.assign(bytes.substr(decoded.taken));
+  }
+
+  // The code page's bytes are decoded in steps, each up to a byte below 0x40: in every code page,
+  // the double-byte ones included, such a byte is a character of its own, never half of a pair.
+  void DecodeAnsi(std::string_view piece, bool last, std::wstring& text, std::string& carried) {
+    carried.append(piece);
+    std::size_t end = carried.size();
+    if (!last) {
+      if (carried.size() < kAnsiStep) return;
+      while (end > 0 && static_cast<unsigned char>(carried[end - 1]) >= 0x40) --end;
+    }
+    if (end == 0) return;
+    text += decodeAnsi_(end == carried.size() ? carried : carried.substr(0, end));
+    carried.erase(0, end);
+  }
+
+  TMode mode_;
+  const TAnsiDecoder& decodeAnsi_;
+  const std::size_t bufferSize_;
+  std::size_t linesReadAsUtf8_ = 0;  // in a file without a mark, before one showed it is no UTF-8
+};
 
 }  // namespace
 
@@ -82,30 +180,12 @@ TLangTable ReadLangTable(const TReadFunction& read, std::size_t fileSize, const 
   const std::optional<TTextEncoding> marked = MarkedEncoding(start);
   const std::size_t markSize = marked ? MarkOf(*marked).size() : 0;
   TReadFunction rest = ReadOn(start.substr(markSize), read);
-  const bool utf16 = marked && IsUtf16(*marked);
-  if (utf16) rest = Wtf8FromUtf16Bytes(rest, *marked == TTextEncoding::Utf16BeWithMark);
+  if (marked && IsUtf16(*marked)) rest = Wtf8FromUtf16Bytes(rest, *marked == TTextEncoding::Utf16BeWithMark);
   TTextReader reader(rest, bufferSize, fileSize > markSize ? fileSize - markSize : 0);
-
-  std::array<std::string, leCount> lines;
-  bool allUtf8 = true;
-  bool beyondAscii = false;
-  for (std::string& line : lines) {
-    line = reader.ReadLine();
-    const bool utf8Line = UnmarkedEncoding(line) == TTextEncoding::Utf8;
-    beyondAscii = beyondAscii || utf8Line;
-    allUtf8 = allUtf8 && (utf8Line || IsAscii(line));
-  }
-  // Without a mark, the lines are UTF-8 when each is UTF-8 and one holds more than ASCII, as
-  // EncodingOf tells their text joined by line ends.
-  const bool utf8 = marked || (allUtf8 && beyondAscii);
+  TLineDecoder decoder(marked, decodeAnsi, bufferSize);
   TLangTable::TEntries entries;
-  for (std::size_t i = 0; i < leCount; ++i) {
-    // A UTF-16 line came as WTF-8, which always gives its units back.
-    entries[i] = utf16  ? Wide(WithoutLoneSurrogates(Utf16FromWtf8(lines[i]).value()))
-                 : utf8 ? Wide(Utf16FromUtf8(lines[i]))
-                        : decodeAnsi(lines[i]);
-    std::string().swap(lines[i]);  // a long line is held twice at most
-  }
+  for (std::wstring& entry : entries) entry = decoder.ReadLine(reader);
+  decoder.Finish(entries);
   return TLangTable(std::move(entries));
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 // Reads a text file line by line through a buffer, by the rules of the run-time library's text
@@ -17,20 +17,26 @@ class TTextReader {
   using TReadFunction = std::function<std::size_t(char* buffer, std::size_t size)>;
   static constexpr std::size_t kDefaultBufferSize = 4096;
 
-  // fileSize, when known, is what the file holds. It only spares work: a line longer than the
-  // buffer then takes at once the memory that the rest of the file could fill, instead of growing
-  // by steps that each copy the line into fresh memory. A file found longer or shorter still reads
-  // correctly.
+  // Takes a piece of a line's text as the buffer holds it, told the most bytes that the line could
+  // still hold from the piece's start on: those in the buffer and, when the file's size is known,
+  // those the file holds beyond them (a hint only: the file may have changed since).
+  using TTakeText = std::function<void(std::string_view piece, std::size_t mostToCome)>;
+
+  // fileSize, when known, is what the file holds. It only spares work: whoever takes a line longer
+  // than the buffer can then make room at once for what the rest of the file could fill, instead
+  // of growing by steps that each copy the line into fresh memory. A file found longer or shorter
+  // still reads correctly.
   explicit TTextReader(TReadFunction read, std::size_t bufferSize = kDefaultBufferSize, std::size_t fileSize = 0);
 
-  // The next line's text; the reader moves past the line's end.
-  std::string ReadLine();
+  // Gives the next line's text to take, piece by piece as it is read, so that a long line is never
+  // held whole as bytes; the reader moves past the line's end. A line may come in no piece at all.
+  void ReadLine(const TTakeText& take);
 
  private:
   static const int kEndOfFile = -1;
   int Peek();
   void Skip() { ++position_; }
-  // The most bytes that the line being read could still take: those in the buffer and those the
+  // The most bytes that the line being read could still hold: those in the buffer and those the
   // file holds beyond them.
   std::size_t BytesLeft() const;
 

@@ -8,8 +8,10 @@ bool IsTrailSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The character whose UTF-8 form starts at position, which moves past it; surrogates are taken
 // only when asked for. When no form in the strict rules starts there, nothing, and position moves
-// past the longest stretch that could have begun one (at least its first byte).
-std::optional<char32_t> DecodeAt(std::string_view bytes, std::size_t& position, bool surrogates) {
+// past the longest stretch that could have begun one (at least its first byte); cutShort then
+// tells whether the bytes ended before the stretch did.
+std::optional<char32_t> DecodeAt(std::string_view bytes, std::size_t& position, bool surrogates,
+                                 bool* cutShort = nullptr) {
   const unsigned char first = static_cast<unsigned char>(bytes[position++]);
   int following;
   char32_t c;
@@ -26,7 +28,10 @@ std::optional<char32_t> DecodeAt(std::string_view bytes, std::size_t& position, 
     return std::nullopt;
   }
   for (int i = 1; i <= following; ++i, ++position) {
-    if (position == bytes.size()) return std::nullopt;
+    if (position == bytes.size()) {
+      if (cutShort) *cutShort = true;
+      return std::nullopt;
+    }
     const unsigned char next = static_cast<unsigned char>(bytes[position]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     c = c << 6 | (next & 0x3F);
@@ -53,13 +58,14 @@ void AppendUtf8(std::string& bytes, char32_t c) {
   for (int i = following - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
 }
 
-void AppendUtf16(std::u16string& units, char32_t c) {
+template <class TUnits>
+void AppendUtf16(TUnits& units, char32_t c) {
   if (c < 0x10000) {
-    units += static_cast<char16_t>(c);
+    units += static_cast<typename TUnits::value_type>(c);
     return;
   }
-  units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-  units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  units += static_cast<typename TUnits::value_type>(0xD800 + ((c - 0x10000) >> 10));
+  units += static_cast<typename TUnits::value_type>(0xDC00 + ((c - 0x10000) & 0x3FF));
 }
 
 }  // namespace
@@ -111,4 +117,28 @@ std::u16string WithoutLoneSurrogates(std::u16string units) {
       units[i] = kReplacementCharacter;
   }
   return units;
+}
+
+TUtf8Piece AppendUtf16FromUtf8(std::string_view bytes, bool last, bool wtf8, std::wstring& units) {
+  TUtf8Piece piece;
+  for (std::size_t position = 0; position < bytes.size();) {
+    // Runs of ASCII, most of any text, go in one step.
+    const std::size_t ascii = position;
+    while (position < bytes.size() && static_cast<unsigned char>(bytes[position]) < 0x80) ++position;
+    units.append(bytes.begin() + ascii, bytes.begin() + position);
+    if (position == bytes.size()) break;
+    const std::size_t start = position;
+    bool cutShort = false;
+    const std::optional<char32_t> c = DecodeAt(bytes, position, wtf8, &cutShort);
+    if (!c && cutShort && !last) {
+      piece.taken = start;
+      return piece;
+    }
+    piece.strict = piece.strict && c;
+    piece.ascii = false;
+    // In WTF-8 a surrogate's own form is always one alone: a pair has a form of its own.
+    AppendUtf16(units, c && !(wtf8 && IsSurrogate(*c)) ? *c : kReplacementCharacter);
+  }
+  piece.taken = bytes.size();
+  return piece;
 }

@@ -27,3 +27,18 @@ std::u16string Utf16FromUtf8(std::string_view bytes);
 
 // The units with each surrogate that stands alone, half of no pair, made a replacement character.
 std::u16string WithoutLoneSurrogates(std::u16string units);
+
+// What AppendUtf16FromUtf8 made of a piece of bytes.
+struct TUtf8Piece {
+  std::size_t taken = 0;  // how many of the bytes it decoded
+  bool strict = true;     // whether those were UTF-8 by the strict rules
+  bool ascii = true;      // whether those were all ASCII
+};
+
+// Decodes bytes that are one piece of a longer UTF-8 text onto the end of units (UTF-16 code units,
+// a wide character each), as Utf16FromUtf8 reads the whole text; so that a character split
+// between pieces is read whole, the piece's end that begins one and could still be completed is
+// left, to be given again before the next piece. With last set, no piece follows and every byte is
+// decoded. With wtf8 set the bytes are WTF-8, and each surrogate that stands alone becomes a
+// replacement character, as WithoutLoneSurrogates makes it.
+TUtf8Piece AppendUtf16FromUtf8(std::string_view bytes, bool last, bool wtf8, std::wstring& units);

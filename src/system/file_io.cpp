@@ -2,9 +2,11 @@
 
 #include "portable/exception.h"
 #include "system/ansi.h"
+#include "system/files.h"
 
 TFileHandle OpenFile(const std::wstring& fileName, DWORD access, DWORD sharing, DWORD disposition) {
-  const HANDLE file = CreateFileW(fileName.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(SystemFileName(fileName).c_str(), access, sharing, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   return TFileHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 

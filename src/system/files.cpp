@@ -11,13 +11,15 @@ namespace {
 // The short form of an existing file's or folder's path; its long form where the volume keeps no
 // short names; nothing when there is no such file or folder.
 std::optional<std::wstring> ShortPathName(const std::wstring& path) {
-  const DWORD size = GetShortPathNameW(path.c_str(), nullptr, 0);
+  const std::wstring name = SystemFileName(path);
+  const DWORD size = GetShortPathNameW(name.c_str(), nullptr, 0);
   if (size == 0) return std::nullopt;
   std::wstring shortPath(size, L'\0');
-  const DWORD length = GetShortPathNameW(path.c_str(), shortPath.data(), size);
+  const DWORD length = GetShortPathNameW(name.c_str(), shortPath.data(), size);
   if (length == 0 || length >= size) return std::nullopt;
   shortPath.resize(length);
-  return shortPath;
+  // The converter takes the form the user writes, not the one given to the call.
+  return name == path ? shortPath : WithoutLongPathPrefix(shortPath);
 }
 
 std::optional<std::string> ExactShortPathName(const std::wstring& path) {
@@ -30,15 +32,21 @@ std::optional<std::string> ExactShortPathName(const std::wstring& path) {
 bool FileExists(const std::wstring& path) {
   if (path.empty() || HasWildcard(path)) return false;
   WIN32_FIND_DATAW found;
-  const HANDLE search = FindFirstFileW(path.c_str(), &found);
+  const HANDLE search = FindFirstFileW(SystemFileName(path).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
   FindClose(search);
   return (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool FolderExists(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
+  const DWORD attributes = GetFileAttributesW(SystemFileName(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::wstring SystemFileName(const std::wstring& path) {
+  // A relative path is long when its full form is: the system makes it full before it measures it.
+  const std::wstring fullPath = FullPathName(path);
+  return fullPath.size() < MAX_PATH ? path : LongPathForm(fullPath);
 }
 
 // A path that the system cannot make full (an empty one) is given back as it is: it names no file.

@@ -13,6 +13,13 @@ bool FileExists(const std::wstring& path);
 // True when the system finds a folder by this name.
 bool FolderExists(const std::wstring& path);
 
+// The name by which the system's file calls reach what the path names, however long: the path as
+// it is while its full form is shorter than MAX_PATH; past that, the full form with the \\?\ prefix
+// (LongPathForm), which every Windows takes at any length, where it refuses a longer path without
+// it unless long paths are switched on for the system and for the program. For the calls only:
+// boxes, messages and the converter are given the path in the user's own form.
+std::wstring SystemFileName(const std::wstring& path);
+
 // The full path that a path names, a relative one taken against the current folder, however long;
 // one that the system cannot make full (an empty one) as it is.
 std::wstring FullPathName(const std::wstring& path);

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "portable/in_out_error.h"
+#include "system/files.h"
 
 TTextFile::TTextFile(const std::wstring& fileName)
-    : handle_(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+    : handle_(CreateFileW(SystemFileName(fileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr)) {
   if (handle_ == INVALID_HANDLE_VALUE) throw EInOutError(GetLastError());
 }

@@ -127,6 +127,9 @@ TEST(LangFile, WhatTheEncodingDoesNotAllowShowsAsTheReplacementCharacter) {
       {"broken UTF-8 after a mark", "\xEF\xBB\xBF" "\xD0\xA1\xD0\r\nb\xFF", Entries({L"С\xFFFD", L"b\xFFFD"})},
       {"broken UTF-8 without a mark is the code page's", "\xD1\xEE\xF0\xF2\r\n", Entries({L"Сорт"})},
       {"UTF-8 in a later line makes all lines UTF-8", "plain\n\xD0\xA1", Entries({L"plain", L"С"})},
+      {"a later line that is no UTF-8 makes all lines the code page's", "\xD0\xA1\r\nplain\r\n\xFF",
+       Entries({L"Р\u00A1", L"plain", L"я"})},
+      {"a line that stops being UTF-8 is the code page's", "\xD0\xA1\xD0\xA1\xFF", Entries({L"Р\u00A1Р\u00A1я"})},
       {"UTF-16 with a lone surrogate", std::string("\xFF\xFE" "a\0\x00\xD8" "b\0", 8), Entries({L"a\xFFFD" "b"})},
       {"UTF-16 of odd length", std::string("\xFF\xFE" "a\0\n\0b", 7), Entries({L"a", L"\xFFFD"})},
       {"UTF-16 zero units are text", std::string("\xFF\xFE" "a\0\0\0b\0", 8), Entries({std::wstring(L"a\0b", 3)})},
@@ -137,6 +140,48 @@ TEST(LangFile, WhatTheEncodingDoesNotAllowShowsAsTheReplacementCharacter) {
   for (const auto& c : cases)
     for (const std::size_t readLimit : {std::size_t{1}, SIZE_MAX})
       EXPECT_EQ(EntriesOf(c.bytes, 4096, readLimit), c.entries) << c.what << ", reads of " << readLimit;
+}
+
+// A long line in the code page is decoded as it is read, never held whole as bytes beside its text:
+// in steps that each end at a byte below 0x40, which no code page makes half of a pair; a line
+// without one is decoded whole at its end.
+TEST(LangFile, LongCodePageLineIsDecodedInStepsThatKeepEachPairWhole) {
+  // A double-byte code page in which 0x95 starts a pair: 95 5C is one letter, though 5C alone is
+  // the backslash.
+  std::size_t mostDecodedAtOnce = 0;
+  const TAnsiDecoder decodeDoubleByte = [&](const std::string& bytes) {
+    mostDecodedAtOnce = std::max(mostDecodedAtOnce, bytes.size());
+    std::wstring text;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] != '\x95')
+        text += static_cast<wchar_t>(bytes[i]);
+      else
+        text += ++i < bytes.size() ? L'表' : L'\xFFFD';
+    return text;
+  };
+  std::string word;  // 500 letters
+  for (int i = 0; i < 500; ++i) word += "\x95\x5C";
+  std::string spaced, unspaced;
+  std::wstring spacedText, unspacedText;
+  for (int i = 0; i < 300; ++i) {
+    spaced += word + " ";
+    spacedText += std::wstring(500, L'表') + L" ";
+  }
+  for (int i = 0; i < 100; ++i) {
+    unspaced += word;
+    unspacedText += std::wstring(500, L'表');
+  }
+  const std::string bytes = spaced + "\r\n" + unspaced;
+  for (const std::size_t readLimit : {std::size_t{7}, SIZE_MAX}) {
+    mostDecodedAtOnce = 0;
+    const TTextReader::TReadFunction file = MemoryFile(bytes);
+    const TLangTable table = ReadLangTable(
+        [&](char* buffer, std::size_t size) { return file(buffer, std::min(size, readLimit)); }, bytes.size(),
+        decodeDoubleByte);
+    EXPECT_EQ(table[leSourceCaption], spacedText) << "reads of " << readLimit;
+    EXPECT_EQ(table[leOutputCaption], unspacedText) << "reads of " << readLimit;
+    EXPECT_LE(mostDecodedAtOnce, unspaced.size()) << "reads of " << readLimit;
+  }
 }
 
 // A user's own file in the code page reads exactly as it always has.

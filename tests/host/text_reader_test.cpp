@@ -7,11 +7,18 @@
 
 namespace {
 
+// The next line's pieces, joined.
+std::string ReadLine(TTextReader& reader) {
+  std::string line;
+  reader.ReadLine([&](std::string_view piece, std::size_t) { line += piece; });
+  return line;
+}
+
 std::vector<std::string> ReadLines(const std::string& bytes, std::size_t count, std::size_t bufferSize,
                                    std::size_t fileSize) {
   TTextReader reader(MemoryFile(bytes), bufferSize, fileSize);
   std::vector<std::string> lines(count);
-  for (std::string& line : lines) line = reader.ReadLine();
+  for (std::string& line : lines) line = ReadLine(reader);
   return lines;
 }
 
@@ -44,8 +51,8 @@ TEST(TextReader, SplitsLinesByTheRunTimeLibrarysRules) {
             << testing::PrintToString(c.bytes.substr(0, 40));
 }
 
-// A read that fails on a later refill, after part of a line has arrived, ends the line's reading:
-// the part that arrived is given to nobody.
+// A read that fails on a later refill, after part of a line has arrived, ends the line's reading
+// with the failure: the part that arrived is never taken for the whole line.
 TEST(TextReader, ReadFailureAfterAPartialLineKeepsNothingOfIt) {
   const std::string bytes = "first\r\npart of the second";
   std::size_t refills = 0;
@@ -55,9 +62,9 @@ TEST(TextReader, ReadFailureAfterAPartialLineKeepsNothingOfIt) {
         return file(buffer, size);
       },
       8);
-  EXPECT_EQ(reader.ReadLine(), "first");
+  EXPECT_EQ(ReadLine(reader), "first");
   std::string line = "untouched";
-  EXPECT_THROW(line = reader.ReadLine(), EInOutError);
+  EXPECT_THROW(line = ReadLine(reader), EInOutError);
   EXPECT_EQ(line, "untouched");
   EXPECT_EQ(refills, 3u) << "the failure did not come after part of the second line";
 }

@@ -427,9 +427,10 @@ TEST(Resources, IconGlyphAndManifest) {
 
   const std::string manifest = bytes(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
   for (const char* part : {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", "level=\"asInvoker\"",
-                           ">true</dpiAware>", "supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\""})
+                           ">true</dpiAware>", "supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"",
+                           "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<"})
     EXPECT_NE(manifest.find(part), std::string::npos) << part;
-  EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos) << "texts must stay in the system's code page";
+  EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos) << "the converter's command line is in the system's code page";
   FreeLibrary(exe);
 }
 
