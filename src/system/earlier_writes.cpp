@@ -25,7 +25,7 @@ void ForEachNumbered(const std::wstring& fileName, const std::wstring& suffix, c
   const std::wstring folder = ExtractFilePath(fileName);
   const std::wstring base = fileName.substr(folder.size()) + suffix;
   WIN32_FIND_DATAW entry;
-  const HANDLE search = FindFirstFileW((fileName + suffix + L"*").c_str(), &entry);
+  const HANDLE search = FindFirstFileW(SystemFileName(fileName + suffix + L"*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     // The search also matches short names: the long one decides.
@@ -53,12 +53,12 @@ void GiveNameToEarlierWrite(const std::wstring& fileName, const std::string& fai
   if (FileExists(fileName)) return;
   std::optional<std::wstring> earlier = Newest(fileName, L".new");
   if (!earlier) earlier = Newest(fileName, L".old");
-  if (!earlier || MoveFileExW(earlier->c_str(), fileName.c_str(), MOVEFILE_WRITE_THROUGH)) return;
+  if (!earlier || MoveFileExW(SystemFileName(*earlier).c_str(), SystemFileName(fileName).c_str(), MOVEFILE_WRITE_THROUGH)) return;
   const DWORD error = GetLastError();
   // Another copy may move one at the same moment: the move that comes second finds the name taken.
   if (!FileExists(fileName)) RaiseSystemError(error, failure);
 }
 
 void RemoveEarlierNewFiles(const std::wstring& fileName) {
-  ForEachNumbered(fileName, L".new", [](const std::wstring& path, const FILETIME&) { DeleteFileW(path.c_str()); });
+  ForEachNumbered(fileName, L".new", [](const std::wstring& path, const FILETIME&) { DeleteFileW(SystemFileName(path).c_str()); });
 }

@@ -9,6 +9,7 @@
 #include "system/ansi.h"
 #include "system/earlier_writes.h"
 #include "system/file_io.h"
+#include "system/files.h"
 #include "system/in_place_write.h"
 #include "system/journal.h"
 #include "system/locked_file.h"
@@ -83,7 +84,7 @@ std::wstring TIniFile::ReadText(const std::string& section, const std::string& k
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::wstring& value) {
   // A read-only file is never written, even by a user whom the system lets write it (root under
   // Wine); nor is a folder in the file's place.
-  const DWORD attributes = GetFileAttributesW(fileName_.c_str());
+  const DWORD attributes = GetFileAttributesW(SystemFileName(fileName_).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
     RaiseUnableToWrite(fileName_);
   // The text is read under the lock that the write is made under: no other copy's write comes

@@ -47,7 +47,7 @@ std::optional<TJournal> TJournal::Make(const TLockedFile& file, const std::strin
     // A disk with no room for it: one that is not whole would be taken for no journal, but is
     // no use to anyone either.
     journal.Reset();
-    DeleteFileW(place.c_str());
+    DeleteFileW(SystemFileName(place).c_str());
   }
   return std::nullopt;
 }
@@ -57,7 +57,7 @@ bool TJournal::Finish() {
   file_.Reset();
   // An empty journal that stays (another program holds it) is no journal, and goes with the next
   // read.
-  StepDone(TWriteStep::JournalRemoved, DeleteFileW(path_.c_str()) != FALSE);
+  StepDone(TWriteStep::JournalRemoved, DeleteFileW(SystemFileName(path_).c_str()) != FALSE);
   return true;
 }
 
@@ -75,7 +75,7 @@ void PutBackUnfinishedWrite(const TLockedFile& file, const std::string& failure)
     const std::optional<std::string> text = JournalText(*bytes, file.Identity());
     if (!text) {
       // Never of use; one that another program holds stays harmless until a later read.
-      DeleteFileW(place.c_str());
+      DeleteFileW(SystemFileName(place).c_str());
       continue;
     }
     const TFileHandle written =
@@ -83,6 +83,6 @@ void PutBackUnfinishedWrite(const TLockedFile& file, const std::string& failure)
     if (!written || !WriteOver(written, *text)) RaiseSystemError(GetLastError(), failure);
     // Once the file has its text back the journal is done with; one that stayed would put it back
     // again over a later write's.
-    if (!DeleteFileW(place.c_str())) RaiseSystemError(GetLastError(), failure);
+    if (!DeleteFileW(SystemFileName(place).c_str())) RaiseSystemError(GetLastError(), failure);
   }
 }

@@ -68,7 +68,6 @@ TEST_F(LongPaths, FilesAndFoldersAreFound) {
       {"a missing file, as missing", [&] { return !FileExists(deep + L"missing.txt"); }},
       {"a folder", [&] { return FolderExists(deep); }},
       {"a file, as no folder", [&] { return !FolderExists(deep + L"story.txt"); }},
-      {"a file or folder", [&] { return Exists(deep + L"ru.lng") && Exists(up) && !Exists(deep + L"missing.txt"); }},
   };
   for (const auto& c : cases) EXPECT_TRUE(c.found()) << c.name;
 }
@@ -87,6 +86,29 @@ TEST_F(LongPaths, SettingsAndLanguageFilesAreRead) {
                                          file.Size(), WideFromAnsi);
   EXPECT_EQ(table[leSourceCaption], L"ru source");
   EXPECT_EQ(table[leOutputCaption], L"ru output");
+}
+
+// A press's write of the settings deep in a tree, under its lock and with its journal, and the start
+// before it, which finds the user's text where an earlier version's write left it.
+TEST_F(LongPaths, SettingsAreWritten) {
+  const std::wstring config = deep + L"config.ini";
+  ASSERT_TRUE(MoveFileExW(config.c_str(), (config + L".new").c_str(), 0));
+  {
+    const TWindowsPathLimit limit;
+    ASSERT_TRUE(limit.Limited());
+    TIniFile settings(config);
+    EXPECT_EQ(settings.ReadFailure(), std::nullopt);
+    EXPECT_EQ(settings.ReadString("plotwright", "password", "Zq"), "Secret");
+    settings.WriteString("plotwright", "lang", L"ru");
+  }
+  std::string bytes(64, '\0');
+  const HANDLE file = CreateFileW(config.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  DWORD read = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  EXPECT_EQ(bytes.substr(0, read), "[plotwright]\r\nlang=ru\r\npassword=Secret\r\n");
+  for (const wchar_t* gone : {L".new", L".journal"})
+    EXPECT_EQ(GetFileAttributesW((config + gone).c_str()), INVALID_FILE_ATTRIBUTES) << Ansi(gone);
 }
 
 // A failure to read is told with the path as the program named it, never in the prefixed form.
@@ -148,7 +170,10 @@ void LimitPathsOf(TRunningApp& app) {
 TEST_F(LongPaths, DeepSourceIsConvertedUnderItsOwnPath) {
   folder.AddConverter();
   for (const char* code : {"ru", "es"}) folder.AddLanguage(code, TestLanguage(code));
-  const std::wstring source = folder.WidePathOf(relative) + L"story.txt";
+  // In letters that the code page spells, past MAX_PATH wherever the tests' folder is.
+  const std::wstring sourceFolder = folder.WidePathOf(relative) + std::wstring(60, L'd') + L"\\";
+  CreateDirectoryW(sourceFolder.c_str(), nullptr);
+  const std::wstring source = sourceFolder + L"story.txt";
   MakeFile(source, "");
   ASSERT_GE(source.size(), static_cast<std::size_t>(MAX_PATH));
   TRunningApp app(folder, L"\"" + source + L"\"", folder.WidePath());

@@ -13,6 +13,8 @@ struct TSystemCalls {
   decltype(&FindFirstFileW) findFirstFile;
   decltype(&GetFileAttributesW) getFileAttributes;
   decltype(&GetShortPathNameW) getShortPathName;
+  decltype(&DeleteFileW) deleteFile;
+  decltype(&MoveFileExW) moveFile;
 };
 
 template <class TFunction>
@@ -27,6 +29,8 @@ const TSystemCalls own = {
     SystemCall<decltype(&FindFirstFileW)>("FindFirstFileW"),
     SystemCall<decltype(&GetFileAttributesW)>("GetFileAttributesW"),
     SystemCall<decltype(&GetShortPathNameW)>("GetShortPathNameW"),
+    SystemCall<decltype(&DeleteFileW)>("DeleteFileW"),
+    SystemCall<decltype(&MoveFileExW)>("MoveFileExW"),
 };
 
 // Whether Windows refuses the path: one without the prefix whose full form (a relative one is made
@@ -52,6 +56,10 @@ DWORD WINAPI LimitedGetFileAttributes(LPCWSTR name) {
 }
 DWORD WINAPI LimitedGetShortPathName(LPCWSTR name, LPWSTR shortName, DWORD size) {
   return Refused(name) ? 0 : own.getShortPathName(name, shortName, size);
+}
+BOOL WINAPI LimitedDeleteFile(LPCWSTR name) { return Refused(name) ? FALSE : own.deleteFile(name); }
+BOOL WINAPI LimitedMoveFile(LPCWSTR from, LPCWSTR to, DWORD flags) {
+  return Refused(from) || Refused(to) ? FALSE : own.moveFile(from, to, flags);
 }
 
 // Points each of the exe's import table entries that holds `from` at `to`, so that every call the
@@ -84,6 +92,8 @@ bool Swap(bool limited) {
       {reinterpret_cast<void*>(own.findFirstFile), reinterpret_cast<void*>(LimitedFindFirstFile)},
       {reinterpret_cast<void*>(own.getFileAttributes), reinterpret_cast<void*>(LimitedGetFileAttributes)},
       {reinterpret_cast<void*>(own.getShortPathName), reinterpret_cast<void*>(LimitedGetShortPathName)},
+      {reinterpret_cast<void*>(own.deleteFile), reinterpret_cast<void*>(LimitedDeleteFile)},
+      {reinterpret_cast<void*>(own.moveFile), reinterpret_cast<void*>(LimitedMoveFile)},
   };
   bool all = true;
   for (const auto& [ownCall, limitedCall] : calls)

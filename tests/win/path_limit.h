@@ -4,8 +4,9 @@
 // LongPathsEnabled) refuses a path whose full form has MAX_PATH characters or more unless it
 // carries the \\?\ prefix; Wine takes any. While an object of this class lives, the file calls that
 // the process's exe makes refuse such a path as Windows does, saying that the path is not found:
-// the exe's import table entries of CreateFileW, FindFirstFileW, GetFileAttributesW and
-// GetShortPathNameW lead to checks that refuse it, then call the system's own.
+// the exe's import table entries of CreateFileW, FindFirstFileW, GetFileAttributesW,
+// GetShortPathNameW, DeleteFileW and MoveFileExW lead to checks that refuse it, then call the
+// system's own.
 class TWindowsPathLimit {
  public:
   TWindowsPathLimit();
