@@ -50,7 +50,6 @@ std::optional<std::wstring> Newest(const std::wstring& fileName, const std::wstr
 }  // namespace
 
 void GiveNameToEarlierWrite(const std::wstring& fileName, const std::string& failure) {
-  if (FileExists(fileName)) return;
   std::optional<std::wstring> earlier = Newest(fileName, L".new");
   if (!earlier) earlier = Newest(fileName, L".old");
   if (!earlier || MoveFileExW(SystemFileName(*earlier).c_str(), SystemFileName(fileName).c_str(), MOVEFILE_WRITE_THROUGH)) return;

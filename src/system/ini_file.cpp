@@ -23,13 +23,23 @@ const std::string::size_type kMaxValueLength = 2047;
 // take more memory than the 32-bit program has.
 const std::size_t kMaxFileSize = 1 << 20;
 
-// The file opened under the lock that every copy of the program takes, with what unfinished
-// writes left put right: the one way start-up and every write reach it. Nothing when there is no
-// file to read. Raises Exception "<failure>: <the system's reason>".
+// The file opened under the lock that every copy of the program takes; one to write is made when
+// it is missing. Where it is missing, an earlier version's write may have left the user's text
+// under another name, which it takes first.
+std::optional<TLockedFile> OpenLocked(const std::wstring& fileName, TLockedFile::TAccess access,
+                                      const std::string& failure) {
+  if (std::optional<TLockedFile> file = TLockedFile::Open(fileName, access, failure)) return file;
+  GiveNameToEarlierWrite(fileName, failure);
+  return TLockedFile::Open(fileName, access == TLockedFile::TAccess::Write ? TLockedFile::TAccess::Create : access,
+                           failure);
+}
+
+// The file opened under the lock, with what unfinished writes left put right: the one way
+// start-up and every write reach it. Nothing when there is none to read. Raises Exception
+// "<failure>: <the system's reason>".
 std::optional<TLockedFile> OpenSettings(const std::wstring& fileName, TLockedFile::TAccess access,
                                         const std::string& failure) {
-  GiveNameToEarlierWrite(fileName, failure);
-  std::optional<TLockedFile> file = TLockedFile::Open(fileName, access, failure);
+  std::optional<TLockedFile> file = OpenLocked(fileName, access, failure);
   if (file) PutBackUnfinishedWrite(*file, failure);
   return file;
 }

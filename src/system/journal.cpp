@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "portable/hex_number.h"
 #include "system/files.h"
 #include "system/in_place_write.h"
 #include "system/system_error.h"
@@ -14,10 +15,12 @@ namespace {
 // The text of a settings file is at most 1 MB; a journal holds one and its header.
 const std::size_t kMaxJournalSize = (1 << 20) + 64;
 
-std::wstring Hex(std::uint64_t value, int digits) {
-  std::wstring text(digits, L'0');
-  for (int i = digits - 1; i >= 0; --i, value >>= 4) text[i] = L"0123456789abcdef"[value & 0xF];
-  return text;
+// The file's identity in a name: its volume's serial number and its index on the volume.
+std::wstring IdentityName(const TFileIdentity& identity) {
+  const std::string name = HexNumber(identity.volume, 8) + "-" +
+                           HexNumber(static_cast<unsigned long>(identity.index >> 32), 8) +
+                           HexNumber(static_cast<unsigned long>(identity.index & 0xFFFFFFFF), 8).substr(2);
+  return std::wstring(name.begin(), name.end());
 }
 
 // Where the file's journal may be, in the order they are tried: beside the file, then in the user's
@@ -27,9 +30,7 @@ std::vector<std::wstring> JournalPlaces(const TLockedFile& file) {
   wchar_t temporary[MAX_PATH + 1];
   const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
   if (length > 0 && length <= MAX_PATH) {
-    const TFileIdentity identity = file.Identity();
-    places.push_back(std::wstring(temporary, length) + L"plotwright-" + Hex(identity.volume, 8) + L"-" +
-                     Hex(identity.index, 16) + L".journal");
+    places.push_back(std::wstring(temporary, length) + L"plotwright-" + IdentityName(file.Identity()) + L".journal");
   }
   return places;
 }

@@ -36,19 +36,21 @@ bool RetriedUntil(DWORD start, DWORD refusal, const TCall& call) {
 
 std::optional<TLockedFile> TLockedFile::Open(const std::wstring& fileName, TAccess access, const std::string& failure) {
   const DWORD start = GetTickCount();
-  const bool writing = access == TAccess::Write;
+  const bool writing = access != TAccess::Read;
+  const DWORD disposition = access == TAccess::Create ? OPEN_ALWAYS : OPEN_EXISTING;
   TFileHandle file;
   // Others may read and write it meanwhile, as the lock binds only the program's copies, and
   // a copy must open it to wait for the lock.
   const bool opened = RetriedUntil(start, ERROR_SHARING_VIOLATION, [&] {
     file = OpenFile(fileName, writing ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, writing ? OPEN_ALWAYS : OPEN_EXISTING);
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, disposition);
     return static_cast<bool>(file);
   });
   if (!opened) {
     const DWORD error = GetLastError();
     // As the profile functions take it: a folder in the file's place is no file.
-    if (!writing && (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || FolderExists(fileName)))
+    if (disposition == OPEN_EXISTING &&
+        (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || FolderExists(fileName)))
       return std::nullopt;
     RaiseSystemError(error, failure);
   }

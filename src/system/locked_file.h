@@ -17,14 +17,15 @@
 class TLockedFile {
  public:
   enum class TAccess {
-    Read,   // an existing file, for reading only
-    Write,  // for reading and writing, made when it is missing
+    Read,    // an existing file, for reading only
+    Write,   // an existing file, for reading and writing
+    Create,  // for reading and writing, made when it is missing
   };
 
   // The file opened and locked. A file that another copy holds locked, or another program holds
   // open without the sharing asked, is tried again for up to a second, so that no copy waits for
-  // another longer. Nothing when the file is missing and is to be read, or a folder stands in its
-  // place. Raises Exception "<failure>: <the system's reason>" when it cannot be opened or locked.
+  // another longer. Nothing when the file is missing and is not to be made, or a folder stands
+  // in its place. Raises Exception "<failure>: <the system's reason>" when it cannot be opened or locked.
   static std::optional<TLockedFile> Open(const std::wstring& fileName, TAccess access, const std::string& failure);
 
   ~TLockedFile();

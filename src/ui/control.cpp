@@ -18,21 +18,26 @@ TControl::~TControl() {
 void TControl::Create(TForm& form, int id, TBounds bounds, const std::wstring& text) {
   design_ = bounds;
   const TWindowClass windowClass = WindowClass();
-  const TBounds scaled = form.Scaled(bounds);
-  const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), text);
+  const TBounds placed = Placed(form, text);
   const DWORD group = StartsGroup(form.LastControl()) ? WS_GROUP : 0;
   Attach(CreateStandardWindow({windowClass.name, text.c_str(), WS_CHILD | WS_VISIBLE | group | windowClass.style,
-                               windowClass.exStyle, scaled.left, scaled.top, size.cx, size.cy, form.Handle(), id}));
+                               windowClass.exStyle, placed.left, placed.top, placed.width, placed.height,
+                               form.Handle(), id}));
   SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
   form.AddControl(*this);
   Created(form);
 }
 
+TBounds TControl::Placed(const TForm& form, const std::wstring& text) const {
+  const TBounds scaled = form.Scaled(design_);
+  const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), text);
+  return {scaled.left, scaled.top, size.cx, size.cy};
+}
+
 void TControl::ScaleChanged(const TForm& form) {
   SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
-  const TBounds scaled = form.Scaled(design_);
-  const SIZE size = InitialSize({scaled.width, scaled.height}, form.Font(), Text());
-  SetWindowPos(Handle(), nullptr, scaled.left, scaled.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  const TBounds placed = Placed(form, Text());
+  SetWindowPos(Handle(), nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
   Rescaled(form);
 }
 

@@ -87,6 +87,10 @@ class TControl : public TWindowBase {
                                        DWORD_PTR object);
   void Unbind() override;
 
+  // Where the control stands at the form's scale, with the text it shows: its design bounds
+  // scaled, with the size it is given (InitialSize).
+  TBounds Placed(const TForm& form, const std::wstring& text) const;
+
   bool subclassed_ = false;
   TBounds design_ = {};
 };
