@@ -65,3 +65,8 @@ HMODULE LoadSystemLibrary(const wchar_t* name) {
   const std::wstring path = SystemLibraryPath(name);
   return Checked(LoadLibraryExW(path.c_str(), nullptr, loadFlags), "Cannot load ", Utf8FromWide(path));
 }
+
+HMODULE ComLibrary() {
+  static const HMODULE library = LoadLibraryExW(SystemLibraryPath(L"ole32.dll").c_str(), nullptr, loadFlags);
+  return library;
+}

@@ -32,6 +32,11 @@ std::wstring SystemLibraryPath(const wchar_t* name);
 // Raises Exception with the system's reason when it cannot be loaded.
 HMODULE LoadSystemLibrary(const wchar_t* name);
 
+// COM's library (ole32), loaded from the system folder when it is first needed, by the status
+// line's live region and the file dialogs: most runs need neither, and its loading would cost
+// every start. nullptr when it cannot be loaded.
+HMODULE ComLibrary();
+
 // The library's function of that name, typed as the system's header declares it, so that calls
 // stay type-checked: FindFunction<decltype(&GetOpenFileNameA)>(library, "GetOpenFileNameA").
 // nullptr when the library has none.

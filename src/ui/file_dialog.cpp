@@ -21,14 +21,6 @@
 
 namespace {
 
-// COM, through which the item dialog is made, is loaded when a file dialog is first shown, and
-// the dialog's own libraries with it: most runs show none, and their loading would cost every
-// start. The system's registration names each of them by its full path in the system folder.
-HMODULE ComLibrary() {
-  static const HMODULE library = LoadSystemLibrary(L"ole32.dll");
-  return library;
-}
-
 // The older dialog's library, for systems without the item dialog.
 HMODULE CommonDialogLibrary() {
   static const HMODULE library = LoadSystemLibrary(L"comdlg32.dll");
@@ -113,17 +105,17 @@ UINT_PTR CALLBACK OlderDialogHook(HWND child, UINT message, WPARAM, LPARAM lPara
       []() -> UINT_PTR { return 0; });
 }
 
-// The item dialog, or nothing where the system has none (before Windows Vista). It is a COM object
-// of a single-threaded apartment, which the thread enters at the first dialog for the rest of the
-// run.
+// The item dialog, or nothing where the system has none (before Windows Vista) or has no COM. It is
+// a COM object of a single-threaded apartment, which the thread enters at the first dialog for the
+// rest of the run. COM is loaded at the first dialog, and the dialog's own libraries with it, each
+// by the full path in the system folder that the system's registration gives.
 TComObject<IFileDialog> MakeItemDialog(bool open) {
   static const bool inApartment =
-      SUCCEEDED(LATE_BOUND(ComLibrary, CoInitializeEx)(nullptr, COINIT_APARTMENTTHREADED));
-  const auto coCreateInstance = LATE_BOUND(ComLibrary, CoCreateInstance);
+      ComLibrary() && SUCCEEDED(LATE_BOUND(ComLibrary, CoInitializeEx)(nullptr, COINIT_APARTMENTTHREADED));
   void* dialog = nullptr;  // left empty by a failure
   if (inApartment)
-    coCreateInstance(open ? __uuidof(FileOpenDialog) : __uuidof(FileSaveDialog), nullptr, CLSCTX_INPROC_SERVER,
-                     __uuidof(IFileDialog), &dialog);
+    LATE_BOUND(ComLibrary, CoCreateInstance)(open ? __uuidof(FileOpenDialog) : __uuidof(FileSaveDialog), nullptr,
+                                             CLSCTX_INPROC_SERVER, __uuidof(IFileDialog), &dialog);
   return TComObject<IFileDialog>(static_cast<IFileDialog*>(dialog));
 }
 

@@ -16,19 +16,13 @@ const LONG kPolite = 1;
 // pass on an event they do not know to whoever listens for it.
 const DWORD kLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
 
-// COM is loaded here, not imported: most runs never set the status line, and its start-up would
-// cost every run. Without COM or without the service the window stays unmarked.
-HMODULE ComLibrary() {
-  static const HMODULE library = LoadLibraryW(SystemLibraryPath(L"ole32.dll").c_str());
-  return library;
-}
-
 }  // namespace
 
 // Made and ended here, where the annotation service's interface is known.
 TLiveRegion::TLiveRegion() = default;
 TLiveRegion::~TLiveRegion() = default;
 
+// Without COM or without the service the window stays unmarked.
 void TLiveRegion::Mark(HWND window) {
   const HMODULE com = ComLibrary();
   if (!com) return;
